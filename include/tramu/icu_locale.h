@@ -1,0 +1,11 @@
+/* ICU's default locale and language tags, for the host. */
+#ifndef TRAMU_ICU_LOCALE_H
+#define TRAMU_ICU_LOCALE_H
+
+#include "tramu/api.h"
+
+TRAMU_API(const char*) uloc_getDefault_tramu(void);
+TRAMU_API(int32_t) uloc_toLanguageTag_tramu(const char* localeID, char* langtag, int32_t langtagCapacity,
+                                            int8_t strict, int32_t* status);
+
+#endif

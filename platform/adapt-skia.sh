@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Adapts the Android-built Skia archives to glibc and Debian's libc++:
+#  - libc++'s inline namespace std::__ndk1 becomes std::__1 (same ABI version 1 layouts);
+#  - the few bionic-only references are renamed to our shims in platform/bionic_shim.cpp.
+# Usage: adapt-skia.sh <archive folder> <output folder>
+set -euo pipefail
+src=$1 out=$2
+NM=${NM:-llvm-nm-22}
+OBJCOPY=${OBJCOPY:-llvm-objcopy-22}
+tmp="$out.tmp"
+rm -rf "$tmp" && mkdir -p "$tmp"
+
+# Every symbol that mentions the NDK's inline namespace, defined or referenced.
+$NM --format=just-symbols "$src"/*.a 2>/dev/null | grep '6__ndk1' | sort -u |
+  awk '{ n = $0; gsub(/6__ndk1/, "3__1", n); print $0, n }' > "$tmp/syms.map"
+
+# bionic-only names and the stdio calls that may receive bionic's &__sF[n].
+cat >> "$tmp/syms.map" <<'MAP'
+__errno tramu_bionic_errno
+__sF tramu_bionic_sF
+fprintf tramu_bionic_fprintf
+vfprintf tramu_bionic_vfprintf
+fputs tramu_bionic_fputs
+fputc tramu_bionic_fputc
+fwrite tramu_bionic_fwrite
+fflush tramu_bionic_fflush
+sysconf tramu_bionic_sysconf
+__system_property_get tramu_bionic_system_property_get
+__android_log_vprint tramu_bionic_android_log_vprint
+dlopen tramu_bionic_dlopen
+MAP
+
+for a in "$src"/*.a; do
+  $OBJCOPY --redefine-syms="$tmp/syms.map" "$a" "$tmp/$(basename "$a")"
+done
+rm -rf "$out" && mv "$tmp" "$out"

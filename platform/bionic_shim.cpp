@@ -1,0 +1,80 @@
+// The few bionic (Android libc) references left in the prebuilt Skia archives,
+// answered on glibc. The build renames each reference to one of these names.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include <unicode/uvernum.h>
+
+#define SHIM extern "C" __attribute__((visibility("hidden")))
+
+// bionic's stdin, stdout and stderr are three 152-byte FILE records; the archives
+// pass their addresses straight to stdio.
+SHIM char tramu_bionic_sF[3][152] = {};
+
+static FILE* glibcStream(FILE* stream) {
+    const char* p = reinterpret_cast<const char*>(stream);
+    if (p == tramu_bionic_sF[0]) return stdin;
+    if (p == tramu_bionic_sF[1]) return stdout;
+    if (p == tramu_bionic_sF[2]) return stderr;
+    return stream;
+}
+
+SHIM int* tramu_bionic_errno() { return &errno; }
+
+SHIM int tramu_bionic_vfprintf(FILE* stream, const char* format, va_list args) {
+    return std::vfprintf(glibcStream(stream), format, args);
+}
+
+SHIM int tramu_bionic_fprintf(FILE* stream, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int written = std::vfprintf(glibcStream(stream), format, args);
+    va_end(args);
+    return written;
+}
+
+SHIM int tramu_bionic_fputs(const char* text, FILE* stream) { return std::fputs(text, glibcStream(stream)); }
+SHIM int tramu_bionic_fputc(int c, FILE* stream) { return std::fputc(c, glibcStream(stream)); }
+
+SHIM size_t tramu_bionic_fwrite(const void* data, size_t size, size_t count, FILE* stream) {
+    return std::fwrite(data, size, count, glibcStream(stream));
+}
+
+SHIM int tramu_bionic_fflush(FILE* stream) { return std::fflush(stream ? glibcStream(stream) : nullptr); }
+
+// bionic's sysconf names differ from glibc's.
+SHIM long tramu_bionic_sysconf(int name) {
+    switch (name) {
+        case 0x27:
+        case 0x28: return sysconf(_SC_PAGESIZE);
+        case 0x60: return sysconf(_SC_NPROCESSORS_CONF);
+        case 0x61: return sysconf(_SC_NPROCESSORS_ONLN);
+        default: errno = EINVAL; return -1;
+    }
+}
+
+// No Android system properties here.
+SHIM int tramu_bionic_system_property_get(const char*, char* value) {
+    value[0] = '\0';
+    return 0;
+}
+
+// Skia's debug output.
+SHIM int tramu_bionic_android_log_vprint(int, const char*, const char* format, va_list args) {
+    const int written = std::vfprintf(stderr, format, args);
+    std::fflush(stderr);
+    return written;
+}
+
+// Skia loads ICU by its Android name; answer with the system ICU the library links.
+SHIM void* tramu_bionic_dlopen(const char* name, int flags) {
+    if (name && std::strcmp(name, "libicuuc.so") == 0) {
+        return dlopen("libicuuc.so." U_ICU_VERSION_SHORT, flags);
+    }
+    return dlopen(name, flags);
+}

@@ -1,0 +1,305 @@
+// The interop helpers checked in process: conversions on their boundaries, the index
+// converter, the shared release, owned-pointer vectors and the abort helpers.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "interop/abort.h"
+#include "interop/containers.h"
+#include "interop/convert.h"
+#include "interop/handles.h"
+#include "interop/utf16_index_converter.h"
+#include "support/child.h"
+#include "tramu/interop.h"
+
+using namespace tramu;
+
+namespace {
+
+uint32_t bits(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, 4);
+    return b;
+}
+
+TEST(ToRRect, CountSelectsTheRadiiLayout) {
+    const float r[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    struct Case { int32_t count; SkVector ul, ur, lr, ll; };
+    for (Case c : {Case{1, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, Case{2, {1, 2}, {1, 2}, {1, 2}, {1, 2}},
+                   Case{4, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, Case{8, {1, 2}, {3, 4}, {5, 6}, {7, 8}}}) {
+        const SkRRect rr = toRRect(0, 0, 100, 50, r, c.count);
+        EXPECT_EQ(rr.rect(), SkRect::MakeWH(100, 50)) << c.count;
+        EXPECT_EQ(rr.radii(SkRRect::kUpperLeft_Corner), c.ul) << c.count;
+        EXPECT_EQ(rr.radii(SkRRect::kUpperRight_Corner), c.ur) << c.count;
+        EXPECT_EQ(rr.radii(SkRRect::kLowerRight_Corner), c.lr) << c.count;
+        EXPECT_EQ(rr.radii(SkRRect::kLowerLeft_Corner), c.ll) << c.count;
+    }
+}
+
+TEST(ToRRect, OtherCountsGiveTheEmptyRRectWithoutReadingRadii) {
+    for (int32_t count : {0, 3, 5, 6, 7, 9, -1}) {
+        const SkRRect rr = toRRect(10, 20, 30, 40, nullptr, count);
+        EXPECT_TRUE(rr.isEmpty()) << count;
+        EXPECT_EQ(rr.rect(), SkRect::MakeEmpty()) << count;
+    }
+}
+
+TEST(FontStyle, ClampsEachFieldAndRoundTrips) {
+    struct Case { uint32_t packed; int weight, width; SkFontStyle::Slant slant; };
+    for (Case c : {Case{0, 0, 1, SkFontStyle::kUpright_Slant},
+                   Case{0x00050190, 400, 5, SkFontStyle::kUpright_Slant},
+                   Case{(3u << 24) | (255u << 16) | 3000u, 1000, 9, SkFontStyle::kOblique_Slant},
+                   Case{(1u << 24) | (7u << 16) | 700u, 700, 7, SkFontStyle::kItalic_Slant}}) {
+        const SkFontStyle style = toFontStyle(static_cast<int32_t>(c.packed));
+        EXPECT_EQ(style.weight(), c.weight);
+        EXPECT_EQ(style.width(), c.width);
+        EXPECT_EQ(style.slant(), c.slant);
+    }
+    EXPECT_EQ(fromFontStyle(SkFontStyle()), 0x00050190);
+    EXPECT_EQ(fromFontStyle(toFontStyle(0x010702BC)), 0x010702BC);
+}
+
+TEST(SamplingOptions, FilterModesOrCubic) {
+    const SkSamplingOptions linear = toSamplingOptions(1, 2);
+    EXPECT_EQ(linear, SkSamplingOptions(SkFilterMode::kLinear, SkMipmapMode::kLinear));
+    EXPECT_FALSE(linear.useCubic);
+
+    const float third = 1.0f / 3;
+    const SkSamplingOptions mitchell =
+            toSamplingOptions(static_cast<int32_t>(0x80000000u | bits(third)), static_cast<int32_t>(bits(third)));
+    EXPECT_TRUE(mitchell.useCubic);
+    EXPECT_EQ(mitchell.cubic.B, third);
+    EXPECT_EQ(mitchell.cubic.C, third);
+    EXPECT_EQ(mitchell.filter, SkFilterMode::kNearest);
+    EXPECT_EQ(mitchell.mipmap, SkMipmapMode::kNone);
+
+    const SkSamplingOptions negativeC =
+            toSamplingOptions(static_cast<int32_t>(0x80000000u | bits(third)), static_cast<int32_t>(bits(-0.5f)));
+    EXPECT_EQ(negativeC.cubic.B, third);
+    EXPECT_EQ(negativeC.cubic.C, -0.5f);
+}
+
+TEST(OptionalInputs, NullGivesNothingAndValuesKeepTheirOrder) {
+    EXPECT_EQ(toMatrix(nullptr), nullptr);
+    EXPECT_EQ(toM44(nullptr), nullptr);
+    EXPECT_EQ(toIRect(nullptr), nullptr);
+    EXPECT_EQ(toSurfaceProps(nullptr), nullptr);
+
+    const float m9[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto matrix = toMatrix(m9);
+    EXPECT_EQ(matrix->getScaleX(), 1);
+    EXPECT_EQ(matrix->getSkewX(), 2);
+    EXPECT_EQ(matrix->getTranslateX(), 3);
+    EXPECT_EQ(matrix->getSkewY(), 4);
+    EXPECT_EQ(matrix->getPerspY(), 8);
+
+    float m16[16];
+    for (int i = 0; i < 16; ++i) m16[i] = static_cast<float>(i);
+    auto m44 = toM44(m16);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(m44->rc(0, c), c);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(m44->rc(r, 3), 4 * r + 3);
+
+    const int32_t ir[4] = {-1, 2, 30, 40};
+    EXPECT_EQ(*toIRect(ir), SkIRect::MakeLTRB(-1, 2, 30, 40));
+
+    const int32_t props[2] = {1, 2};  // the dither flag, BGR horizontal
+    auto surfaceProps = toSurfaceProps(props);
+    EXPECT_EQ(surfaceProps->flags(), 1u);
+    EXPECT_EQ(surfaceProps->pixelGeometry(), kBGR_H_SkPixelGeometry);
+}
+
+TEST(Strings, NullIsEmptyAndVectorsKeepOrder) {
+    EXPECT_TRUE(toSkString(nullptr).isEmpty());
+    const char* texts[3] = {"one", nullptr, "three"};
+    const std::vector<SkString> v = toSkStringVector(texts, 3);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_STREQ(v[0].c_str(), "one");
+    EXPECT_TRUE(v[1].isEmpty());
+    EXPECT_STREQ(v[2].c_str(), "three");
+    EXPECT_TRUE(toSkStringVector(nullptr, 5).empty());
+    EXPECT_TRUE(toSkStringVector(texts, 0).empty());
+}
+
+TEST(ShaperFeatures, WidenStartAndEndBySignExtension) {
+    const ShapingFeatureRecord records[2] = {{0x6B65726E, 1, 0, 10}, {0x6C696761, 0, -1, 7}};
+    const std::vector<SkShaper::Feature> f = toShaperFeatures(records, 2);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].tag, 0x6B65726Eu);
+    EXPECT_EQ(f[0].end, 10u);
+    EXPECT_EQ(f[1].start, SIZE_MAX);
+    EXPECT_TRUE(toShaperFeatures(nullptr, 0).empty());
+}
+
+TEST(Outputs, WriteTheHostRecords) {
+    float rect[4] = {};
+    copyRectToHost(SkRect::MakeLTRB(1, 2, 3, 4), rect);
+    EXPECT_EQ(std::vector<float>(rect, rect + 4), (std::vector<float>{1, 2, 3, 4}));
+    copyRectToHost(SkRect::MakeLTRB(9, 9, 9, 9), nullptr);  // writes nothing
+
+    float point[2] = {};
+    copyPointToHost({5, 6}, point);
+    EXPECT_EQ(point[0], 5);
+    EXPECT_EQ(point[1], 6);
+
+    const float radii[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    float rr[12] = {};
+    copyRRectToHost(toRRect(0, 0, 100, 100, radii, 8), rr);
+    EXPECT_EQ(std::vector<float>(rr, rr + 12), (std::vector<float>{0, 0, 100, 100, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+    int32_t length[2];
+    copySVGLengthToHost(SkSVGLength(2.5f, SkSVGLength::Unit::kPX), length);
+    EXPECT_EQ(static_cast<uint32_t>(length[0]), bits(2.5f));
+    EXPECT_EQ(length[1], static_cast<int32_t>(SkSVGLength::Unit::kPX));
+
+    int32_t ratio[2];
+    SkSVGPreserveAspectRatio par;
+    par.fAlign = SkSVGPreserveAspectRatio::kNone;
+    par.fScale = SkSVGPreserveAspectRatio::kSlice;
+    copyPreserveAspectRatioToHost(par, ratio);
+    EXPECT_EQ(ratio[0], 0x10);
+    EXPECT_EQ(ratio[1], 1);
+}
+
+TEST(Outputs, ImageInfoCarriesAColourSpaceReference) {
+    ImageInfoRecord record;
+    int64_t colorSpace = -1;
+    copyImageInfoToHost(SkImageInfo::Make(3, 4, kRGBA_8888_SkColorType, kPremul_SkAlphaType), &record, &colorSpace);
+    EXPECT_EQ(record.width, 3);
+    EXPECT_EQ(record.height, 4);
+    EXPECT_EQ(record.colorType, kRGBA_8888_SkColorType);
+    EXPECT_EQ(record.alphaType, kPremul_SkAlphaType);
+    EXPECT_EQ(colorSpace, 0);
+
+    sk_sp<SkColorSpace> cs = SkColorSpace::MakeRGB(SkNamedTransferFn::k2Dot2, SkNamedGamut::kRec2020);
+    EXPECT_TRUE(cs->unique());
+    copyImageInfoToHost(SkImageInfo::Make(1, 1, kRGBA_8888_SkColorType, kPremul_SkAlphaType, cs), &record, &colorSpace);
+    EXPECT_EQ(colorSpace, handle(cs.get()));
+    EXPECT_FALSE(cs->unique());
+    ptr<SkColorSpace>(colorSpace)->unref();
+    EXPECT_TRUE(cs->unique());
+}
+
+TEST(Outputs, FrameInfos) {
+    SkCodec::FrameInfo a{};
+    a.fRequiredFrame = -1;
+    a.fDuration = 100;
+    a.fFullyReceived = true;
+    a.fAlphaType = kUnpremul_SkAlphaType;
+    a.fHasAlphaWithinBounds = false;
+    a.fDisposalMethod = SkCodecAnimation::DisposalMethod::kRestorePrevious;
+    a.fBlend = SkCodecAnimation::Blend::kSrc;
+    a.fFrameRect = SkIRect::MakeLTRB(1, 2, 3, 4);
+    SkCodec::FrameInfo b = a;
+    b.fRequiredFrame = 0;
+    FrameInfoRecord out[2];
+    copyFrameInfosToHost({a, b}, out);
+    EXPECT_EQ(out[0].requiredFrame, -1);
+    EXPECT_EQ(out[0].duration, 100);
+    EXPECT_EQ(out[0].fullyReceived, 1);
+    EXPECT_EQ(out[0].alphaType, kUnpremul_SkAlphaType);
+    EXPECT_EQ(out[0].hasAlphaWithinBounds, 0);
+    EXPECT_EQ(out[0].disposalMethod, 3);
+    EXPECT_EQ(out[0].blend, 1);
+    EXPECT_EQ(out[0].left, 1);
+    EXPECT_EQ(out[0].bottom, 4);
+    EXPECT_EQ(out[1].requiredFrame, 0);
+}
+
+TEST(Outputs, FontFeatureTagsPackTheFirstCharacterHighest) {
+    std::vector<skia::textlayout::FontFeature> features;
+    features.emplace_back(SkString("kern"), 0);
+    features.emplace_back(SkString("liga"), 1);
+    features.emplace_back(SkString("ab"), 2);
+    FontFeatureRecord out[3];
+    fontFeaturesToHost(std::move(features), out);
+    EXPECT_EQ(static_cast<uint32_t>(out[0].tag), 0x6B65726Eu);
+    EXPECT_EQ(out[0].value, 0);
+    EXPECT_EQ(static_cast<uint32_t>(out[1].tag), 0x6C696761u);
+    EXPECT_EQ(out[1].value, 1);
+    EXPECT_EQ(static_cast<uint32_t>(out[2].tag), 0x61620000u);
+}
+
+// a, U+00E9, U+1F600, b: 8 bytes, 5 UTF-16 units.
+const SkString kMixed("a\xC3\xA9\xF0\x9F\x98\x80" "b");
+
+TEST(Utf16IndexConverter, IndicesToOffsetsOnFreshConverters) {
+    const std::pair<uint32_t, size_t> cases[] = {{0, 0}, {1, 1}, {2, 3}, {3, 7}, {4, 7}, {5, 8}, {6, 8}};
+    for (auto [index, offset] : cases) EXPECT_EQ(Utf16IndexConverter(kMixed).toUtf8Offset(index), offset) << index;
+}
+
+TEST(Utf16IndexConverter, OffsetsToIndicesOnFreshConverters) {
+    const std::pair<size_t, uint32_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 4}, {7, 4}, {8, 5}, {99, 5}};
+    for (auto [offset, index] : cases) EXPECT_EQ(Utf16IndexConverter(kMixed).toUtf16Index(offset), index) << offset;
+}
+
+TEST(Utf16IndexConverter, RestartsOnlyForATargetBehindTheCursor) {
+    Utf16IndexConverter converter(kMixed);
+    EXPECT_EQ(converter.toUtf8Offset(5), 8u);
+    EXPECT_EQ(converter.toUtf8Offset(1), 1u);
+    EXPECT_EQ(converter.toUtf16Index(7), 4u);  // mixed use continues forward
+    EXPECT_EQ(converter.toUtf8Offset(4), 7u);
+}
+
+TEST(Utf16IndexConverter, InvalidUtf8EndsTheWalk) {
+    const SkString bad("ab\xFF" "cd");
+    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(2), 2u);
+    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(3), bad.size());
+    EXPECT_EQ(Utf16IndexConverter(bad).toUtf16Index(4), 2u);
+}
+
+TEST(SharedRelease, InvokeFinalizerWithCountTwoLeavesOne) {
+    struct Counted : SkRefCnt {};
+    auto* object = new Counted;
+    object->ref();
+    const int64_t h = handle(object);
+    EXPECT_EQ(org_brondel_skia_impl_RefCnt__getRefCount(h), 2);
+    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), h);
+    EXPECT_EQ(org_brondel_skia_impl_RefCnt__getRefCount(h), 1);
+    EXPECT_TRUE(object->unique());
+    object->unref();
+}
+
+TEST(OwnedPointerVector, ReleaseOnceThenDisposeSkipsTheSlot) {
+    static std::vector<int64_t> finalised;
+    finalised.clear();
+    auto* vector = new OwnedPointerVector{reinterpret_cast<void*>(11), nullptr, reinterpret_cast<void*>(33),
+                                          reinterpret_cast<void*>(44)};
+    const int64_t v = handle(vector);
+    EXPECT_EQ(org_brondel_skia_StdVectorDecoder__1nGetArraySize(v), 4);
+    EXPECT_EQ(org_brondel_skia_StdVectorDecoder__1nReleaseElement(v, 2), 33);
+    EXPECT_EQ(org_brondel_skia_StdVectorDecoder__1nReleaseElement(v, 2), 0);
+    EXPECT_EQ(org_brondel_skia_StdVectorDecoder__1nGetArraySize(v), 4);
+    tramu_finalizer record = [](int64_t h) { finalised.push_back(h); };
+    org_brondel_skia_StdVectorDecoder__1nDisposeArray(v, reinterpret_cast<int64_t>(record));
+    EXPECT_EQ(finalised, (std::vector<int64_t>{44, 11}));
+}
+
+TEST(OwnedPointerVector, DisposeFreesManagedStrings) {
+    auto* vector = new OwnedPointerVector{new SkString("a"), new SkString("b")};
+    org_brondel_skia_StdVectorDecoder__1nDisposeArray(handle(vector), org_brondel_skia_ManagedString__1nGetFinalizer());
+}
+
+TEST(U16String, FinalizerFreesTheVectorAndIgnoresNull) {
+    auto finalize = reinterpret_cast<tramu_finalizer>(org_brondel_skia_U16String__1nGetFinalizer());
+    finalize(handle(new U16String{1, 2, 3}));
+    finalize(0);
+}
+
+TEST(Aborts, PrintTheirLineToStdoutAndAbort) {
+    auto todo = tramu_test::runInChild([] { todoAbort("implement something"); });
+    EXPECT_TRUE(todo.signaled);
+    EXPECT_EQ(todo.signal, SIGABRT);
+    EXPECT_EQ(todo.out, "TODO: implement something\n");
+
+    auto failed = tramu_test::runInChild([] { assertOrAbort(0x100, "low byte is zero"); });
+    EXPECT_TRUE(failed.signaled);
+    EXPECT_EQ(failed.out, "ASSERTION FAILED: low byte is zero\n");
+
+    auto passed = tramu_test::runInChild([] { assertOrAbort(1, "never printed"); });
+    EXPECT_FALSE(passed.signaled);
+    EXPECT_EQ(passed.exitCode, 0);
+    EXPECT_EQ(passed.out, "");
+}
+
+}  // namespace
