@@ -35,6 +35,16 @@ std::unique_ptr<SkIRect> toIRect(const int32_t* v) {
     return std::make_unique<SkIRect>(SkIRect::MakeLTRB(v[0], v[1], v[2], v[3]));
 }
 
+std::unique_ptr<SkRect> toRect(const float* v) {
+    if (!v) return nullptr;
+    return std::make_unique<SkRect>(SkRect::MakeLTRB(v[0], v[1], v[2], v[3]));
+}
+
+SkImageInfo toImageInfo(int32_t width, int32_t height, int32_t colorType, int32_t alphaType, int64_t colorSpace) {
+    return SkImageInfo::Make(width, height, static_cast<SkColorType>(colorType), static_cast<SkAlphaType>(alphaType),
+                             sk_ref_sp(ptr<SkColorSpace>(colorSpace)));
+}
+
 std::unique_ptr<SkSurfaceProps> toSurfaceProps(const int32_t* v) {
     if (!v) return nullptr;
     return std::make_unique<SkSurfaceProps>(static_cast<uint32_t>(v[0]), static_cast<SkPixelGeometry>(v[1]));

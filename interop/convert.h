@@ -57,7 +57,11 @@ std::vector<SkString> toSkStringVector(const char* const* texts, int32_t count);
 std::unique_ptr<SkMatrix> toMatrix(const float* values);       // 9 floats, SkMatrix order
 std::unique_ptr<SkM44> toM44(const float* values);             // 16 floats, row-major
 std::unique_ptr<SkIRect> toIRect(const int32_t* values);       // left, top, right, bottom
+std::unique_ptr<SkRect> toRect(const float* values);           // left, top, right, bottom
 std::unique_ptr<SkSurfaceProps> toSurfaceProps(const int32_t* values);  // flags, geometry
+
+// An image description; the info takes its own reference to the colour space (0 for none).
+SkImageInfo toImageInfo(int32_t width, int32_t height, int32_t colorType, int32_t alphaType, int64_t colorSpace);
 
 SkRRect toRRect(float left, float top, float right, float bottom, const float* radii, int32_t count);
 SkFontStyle toFontStyle(int32_t packed);

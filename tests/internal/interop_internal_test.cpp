@@ -100,6 +100,10 @@ TEST(OptionalInputs, NullGivesNothingAndValuesKeepTheirOrder) {
     for (int c = 0; c < 4; ++c) EXPECT_EQ(m44->rc(0, c), c);
     for (int r = 0; r < 4; ++r) EXPECT_EQ(m44->rc(r, 3), 4 * r + 3);
 
+    EXPECT_EQ(toRect(nullptr), nullptr);
+    const float fr[4] = {0.5f, 1, 2, 3};
+    EXPECT_EQ(*toRect(fr), SkRect::MakeLTRB(0.5f, 1, 2, 3));
+
     const int32_t ir[4] = {-1, 2, 30, 40};
     EXPECT_EQ(*toIRect(ir), SkIRect::MakeLTRB(-1, 2, 30, 40));
 
