@@ -10,7 +10,7 @@ namespace tramu_test {
 
 class CallbackTest : public ::testing::Test {
 protected:
-    void SetUp() override { host().reset(); }
+    CallbackTest() { host().reset(); }  // before a derived fixture makes its own handles
     void TearDown() override { EXPECT_EQ(host().live(), 0) << "host handles left unreleased"; }
 
     static Host& host() { return Host::get(); }
