@@ -16,19 +16,22 @@ void dropHostReference(int64_t h) {
     if (h) ptr<SkDrawable>(h)->unref();
 }
 
+// Only the exports that reach the host's callbacks need the library's own drawable.
+TramuDrawable* tramuDrawableOf(int64_t h) { return static_cast<TramuDrawable*>(ptr<SkDrawable>(h)); }
+
 }  // namespace
 
 TRAMU_API(int64_t) org_brondel_skia_Drawable__1nGetFinalizer() { return finalizer<dropHostReference>(); }
 
-TRAMU_API(int64_t) org_brondel_skia_Drawable__1nMake() { return release(sk_make_sp<TramuDrawable>()); }
+TRAMU_API(int64_t) org_brondel_skia_Drawable__1nMake() { return release(sk_sp<SkDrawable>(new TramuDrawable)); }
 
 TRAMU_API(void) org_brondel_skia_Drawable__1nInit(int64_t drawable, int64_t onGetBounds, int64_t onDraw) {
-    ptr<TramuDrawable>(drawable)->init(onGetBounds, onDraw);
+    tramuDrawableOf(drawable)->init(onGetBounds, onDraw);
 }
 
 TRAMU_API(void) org_brondel_skia_Drawable__1nSetBounds(int64_t drawable, float left, float top, float right,
                                                        float bottom) {
-    ptr<TramuDrawable>(drawable)->setBounds(SkRect::MakeLTRB(left, top, right, bottom));
+    tramuDrawableOf(drawable)->setBounds(SkRect::MakeLTRB(left, top, right, bottom));
 }
 
 TRAMU_API(void) org_brondel_skia_Drawable__1nGetBounds(int64_t drawable, float* out) {
@@ -37,7 +40,7 @@ TRAMU_API(void) org_brondel_skia_Drawable__1nGetBounds(int64_t drawable, float* 
 }
 
 TRAMU_API(int64_t) org_brondel_skia_Drawable__1nGetOnDrawCanvas(int64_t drawable) {
-    return handle(ptr<TramuDrawable>(drawable)->canvasBeingDrawn());
+    return handle(tramuDrawableOf(drawable)->canvasBeingDrawn());
 }
 
 TRAMU_API(void) org_brondel_skia_Drawable__1nDraw(int64_t drawable, int64_t canvas, const float* matrix) {

@@ -5,14 +5,19 @@
 
 using namespace tramu;
 
+// The host holds it as a canvas, like every canvas it draws on.
+static TramuPaintFilterCanvas* filterCanvasOf(int64_t h) {
+    return static_cast<TramuPaintFilterCanvas*>(ptr<SkCanvas>(h));
+}
+
 TRAMU_API(int64_t) org_brondel_skia_PaintFilterCanvas__1nMake(int64_t canvas, int32_t unrollDrawables) {
-    return own(new TramuPaintFilterCanvas(ptr<SkCanvas>(canvas), toBool(unrollDrawables)));
+    return own<SkCanvas>(new TramuPaintFilterCanvas(ptr<SkCanvas>(canvas), toBool(unrollDrawables)));
 }
 
 TRAMU_API(void) org_brondel_skia_PaintFilterCanvas__1nInit(int64_t canvas, int64_t onFilter) {
-    ptr<TramuPaintFilterCanvas>(canvas)->init(onFilter);
+    filterCanvasOf(canvas)->init(onFilter);
 }
 
 TRAMU_API(int64_t) org_brondel_skia_PaintFilterCanvas__1nGetOnFilterPaint(int64_t canvas) {
-    return handle(ptr<TramuPaintFilterCanvas>(canvas)->paintBeingFiltered());
+    return handle(filterCanvasOf(canvas)->paintBeingFiltered());
 }
