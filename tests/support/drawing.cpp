@@ -12,6 +12,14 @@ constexpr int32_t kRGBA8888 = 4;
 constexpr int32_t kPremul = 2;
 }  // namespace
 
+bool closeTo(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance) return false;
+    }
+    return true;
+}
+
 void releaseRef(int64_t handle) {
     org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), handle);
 }

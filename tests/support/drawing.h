@@ -8,6 +8,9 @@
 
 namespace tramu_test {
 
+// Whether two packed colours differ by at most tolerance in every channel.
+bool closeTo(uint32_t a, uint32_t b, int tolerance);
+
 // Drops one reference through the shared release, as a host finaliser would.
 void releaseRef(int64_t handle);
 int32_t refCount(int64_t handle);
