@@ -10,6 +10,9 @@
 /* Draws the frame through the canvas exports. */
 void draw_scene(int64_t canvas);
 
+/* A recorded picture replayed along the hills and a kite the host draws through a drawable. */
+void draw_recorded(int64_t canvas);
+
 /* Writes premultiplied RGBA rows as a PNG; returns 0 on success. */
 int write_png(const char* path, int width, int height, const uint8_t* premultiplied_rgba);
 

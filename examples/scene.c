@@ -122,4 +122,5 @@ void draw_scene(int64_t canvas) {
     rainbow(canvas);
     hills(canvas);
     card(canvas);
+    draw_recorded(canvas);
 }
