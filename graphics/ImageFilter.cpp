@@ -9,6 +9,7 @@
 #include "include/core/SkPoint3.h"
 #include "include/effects/SkImageFilters.h"
 #include "include/effects/SkRuntimeEffect.h"
+#include "interop/blend_mode.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
 #include "tramu/imagefilter.h"
@@ -42,6 +43,8 @@ TRAMU_API(int64_t) org_brondel_skia_ImageFilter__1nMakeArithmetic(float k1, floa
 
 TRAMU_API(int64_t) org_brondel_skia_ImageFilter__1nMakeBlend(int32_t mode, int64_t background, int64_t foreground,
                                                               const int32_t* crop) {
+    // Skia turns an unknown mode into a missing blender and then draws with undefined results.
+    if (!isBlendMode(mode)) return 0;
     return release(SkImageFilters::Blend(static_cast<SkBlendMode>(mode), refFilter(background), refFilter(foreground),
                                          toCropRect(crop)));
 }
