@@ -4,6 +4,10 @@
  * with a clipped, rotated grid and rounded corners of differing radii. */
 #include "example.h"
 #include "tramu/canvas.h"
+#include "tramu/imagefilter.h"
+#include "tramu/runtimeeffect.h"
+#include "tramu/runtimeshaderbuilder.h"
+#include "tramu/shader.h"
 #include "tramu/interop.h"
 #include "tramu/paint.h"
 
@@ -114,13 +118,79 @@ static void card(int64_t c) {
     done(layer);
 }
 
+/* --- Effects: a gradient sea, a blurred cloud and a badge from a runtime shader. --------------- */
+
+enum { kClamp = 0, kDecal = 3 };
+
+/* Effects are reference counted: a paint keeps its own reference, so ours goes right away. */
+static void release_ref(int64_t handle) {
+    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), handle);
+}
+
+/* A sea: a vertical gradient, light at the horizon, dark at the bottom. */
+static void sea(int64_t c) {
+    const float colors[] = {0.27f, 0.55f, 0.72f, 1,   0.05f, 0.13f, 0.27f, 1}; /* RGBA per colour */
+    int64_t shader = org_brondel_skia_Shader__1nMakeLinearGradient(0, 280, 0, FRAME_HEIGHT, colors, 0, NULL, 2,
+                                                                    kClamp, 0, 0, 0, NULL);
+    int64_t p = paint(0xFFFFFFFF);
+    org_brondel_skia_Paint__1nSetShader(p, shader);
+    release_ref(shader);
+    org_brondel_skia_Canvas__1nDrawRect(c, 0, 280, FRAME_WIDTH, FRAME_HEIGHT, p);
+    done(p);
+}
+
+/* A cloud: three ovals in a translucent layer whose paint blurs the group. */
+static void cloud(int64_t c) {
+    int64_t blur = org_brondel_skia_ImageFilter__1nMakeBlur(5, 5, kDecal, 0, NULL);
+    int64_t layer = paint(0xD0FFFFFF);
+    org_brondel_skia_Paint__1nSetImageFilter(layer, blur);
+    release_ref(blur);
+    org_brondel_skia_Canvas__1nSaveLayer(c, layer);
+    int64_t puff = paint(0xFFFFFFFF);
+    org_brondel_skia_Canvas__1nDrawOval(c, 150, 90, 230, 130, puff);
+    org_brondel_skia_Canvas__1nDrawOval(c, 180, 70, 250, 120, puff);
+    org_brondel_skia_Canvas__1nDrawOval(c, 215, 92, 290, 132, puff);
+    org_brondel_skia_Canvas__1nRestore(c);
+    done(puff);
+    done(layer);
+}
+
+/* A badge filled by a small runtime shader: rings around a centre, tinted by a uniform. */
+static const char* const kRings =
+        "uniform float2 center; uniform float3 tint;"
+        "half4 main(float2 xy) {"
+        "  float ring = 0.6 + 0.4 * sin(distance(xy, center) * 0.8);"
+        "  return half4(half3(tint * ring), 1);"
+        "}";
+
+static void badge(int64_t c) {
+    int64_t result = org_brondel_skia_RuntimeEffect__1nMakeForShader(kRings);
+    int64_t effect = org_brondel_skia_RuntimeEffect__1Result_nGetPtr(result); /* 0 if it did not compile */
+    org_brondel_skia_RuntimeEffect__1Result_nDestroy(result);
+    if (!effect) return;
+    int64_t builder = org_brondel_skia_RuntimeShaderBuilder__1nMakeFromRuntimeEffect(effect);
+    release_ref(effect);
+    org_brondel_skia_RuntimeShaderBuilder__1nUniformFloat2(builder, "center", 430, 50);
+    org_brondel_skia_RuntimeShaderBuilder__1nUniformFloat3(builder, "tint", 0.95f, 0.75f, 0.35f);
+    int64_t shader = org_brondel_skia_RuntimeShaderBuilder__1nMakeShader(builder, NULL);
+    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_RuntimeShaderBuilder__1nGetFinalizer(), builder);
+    int64_t p = paint(0xFFFFFFFF);
+    org_brondel_skia_Paint__1nSetShader(p, shader);
+    release_ref(shader);
+    org_brondel_skia_Canvas__1nDrawOval(c, 400, 20, 460, 80, p);
+    done(p);
+}
+
 void draw_scene(int64_t canvas) {
     org_brondel_skia_Canvas__1nClear(canvas, (int32_t)0xFF000000u);
     sky(canvas);
     stars(canvas);
     sun(canvas);
     rainbow(canvas);
+    cloud(canvas);
+    badge(canvas);
     hills(canvas);
+    sea(canvas);
     card(canvas);
     draw_recorded(canvas);
 }
