@@ -1,8 +1,6 @@
 // Pixmaps over host memory, pixel refs handed out by bitmaps, and the colour spaces, as a host uses them.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <cstring>
 #include <vector>
 
@@ -279,19 +277,15 @@ TEST(PixelRef, FinalizerDropsExactlyTheHostsReference) {
     EXPECT_EQ(org_brondel_skia_PixelRef__1nGetWidth(first.get()), 2);
 }
 
-// Blocks this large come straight from mmap, so the heap's mapped total shows when they go.
-size_t mappedBytes() { return mallinfo2().hblkhd; }
-
 TEST(PixelRef, MemoryGoesWithTheLastReference) {
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    const size_t before = mappedBytes();
+    const size_t before = mappedHeapBytes();
     Bitmap bitmap = makeBitmap(512, 512, kRGBA8888, kPremul, 0);
     PixelRef pixelRef(org_brondel_skia_Bitmap__1nGetPixelRef(bitmap.get()));
-    ASSERT_GE(mappedBytes(), before + 512 * 512 * 4);
+    ASSERT_GE(mappedHeapBytes(), before + 512 * 512 * 4);
     bitmap.reset();
-    EXPECT_GE(mappedBytes(), before + 512 * 512 * 4) << "still held by the host";
+    EXPECT_GE(mappedHeapBytes(), before + 512 * 512 * 4) << "still held by the host";
     pixelRef.reset();
-    EXPECT_EQ(mappedBytes(), before) << "no pixel memory left behind";
+    EXPECT_EQ(mappedHeapBytes(), before) << "no pixel memory left behind";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/pixels.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -27,6 +29,11 @@ std::string dataBytes(int64_t data) {
     std::string out(static_cast<size_t>(org_brondel_skia_Data__1nSize(data)), '\0');
     org_brondel_skia_Data__1nBytes(data, 0, static_cast<int32_t>(out.size()), out.data());
     return out;
+}
+
+size_t mappedHeapBytes() {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // a fixed threshold: glibc would otherwise raise it as blocks go
+    return mallinfo2().hblkhd;
 }
 
 std::string readTestFile(const std::string& name) {

@@ -2,6 +2,7 @@
 // the test data files, and the colour and alpha type values the tests use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -59,6 +60,10 @@ Bitmap makeBitmap(int32_t width, int32_t height, int32_t colorType, int32_t alph
 // Byte data with a copy of the bytes, and the bytes of a byte data.
 Data makeData(const std::string& bytes);
 std::string dataBytes(int64_t data);
+
+// Bytes the C library's heap holds in blocks of their own (mmap), where every block of 256 KiB or
+// more goes: the total falls back when such a block is freed, so large pixel memory shows leaks.
+size_t mappedHeapBytes();
 
 // The whole of a file under tests/data.
 std::string readTestFile(const std::string& name);
