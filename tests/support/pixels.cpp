@@ -6,6 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tramu/image.h"
+
 namespace tramu_test {
 
 void finalize(int64_t finalizer, int64_t handle) {
@@ -19,6 +21,41 @@ Bitmap makeBitmap(int32_t width, int32_t height, int32_t colorType, int32_t alph
     }
     org_brondel_skia_Bitmap__1nEraseColor(bitmap.get(), static_cast<int32_t>(argb));
     return bitmap;
+}
+
+namespace {
+
+std::vector<uint8_t> toRGBA(const std::vector<uint32_t>& argb) {
+    std::vector<uint8_t> rgba;
+    for (uint32_t c : argb) rgba.insert(rgba.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t(c >> 24)});
+    return rgba;
+}
+
+}  // namespace
+
+Ref makeRasterImage(int32_t width, int32_t height, const std::vector<uint32_t>& argb) {
+    const std::vector<uint8_t> rgba = toRGBA(argb);
+    return Ref(org_brondel_skia_Image__1nMakeRaster(width, height, kRGBA8888, kUnpremul, 0, rgba.data(), width * 4));
+}
+
+std::vector<uint32_t> readImage(int64_t image) {
+    int32_t info[4];
+    int64_t colorSpace = 0;
+    org_brondel_skia_Image__1nGetImageInfo(image, info, &colorSpace);
+    ColorSpace owned(colorSpace);
+    std::vector<uint8_t> rgba(static_cast<size_t>(info[0]) * info[1] * 4);
+    Pixmap pixmap(org_brondel_skia_Pixmap__1nMake(info[0], info[1], kRGBA8888, kUnpremul, 0, rgba.data(), info[0] * 4));
+    if (!org_brondel_skia_Image__1nReadPixelsPixmap(image, pixmap.get(), 0, 0, 1)) return {};
+    std::vector<uint32_t> argb;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        argb.push_back(uint32_t(rgba[i + 3]) << 24 | uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
+    }
+    return argb;
+}
+
+std::string encodeImage(int64_t image, int32_t format, int32_t quality, int32_t zlibLevel) {
+    Data data(org_brondel_skia_Image__1nEncodeToData(image, format, quality, zlibLevel));
+    return data ? dataBytes(data.get()) : std::string();
 }
 
 Data makeData(const std::string& bytes) {

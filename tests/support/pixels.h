@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tramu/bitmap.h"
 #include "tramu/codec.h"
@@ -13,6 +14,7 @@
 #include "tramu/data.h"
 #include "tramu/pixelref.h"
 #include "tramu/pixmap.h"
+#include "support/drawing.h"
 
 namespace tramu_test {
 
@@ -56,6 +58,13 @@ using Data = Owned<org_brondel_skia_Data__1nGetFinalizer>;
 
 // A new bitmap with allocated pixels of that description, erased to argb.
 Bitmap makeBitmap(int32_t width, int32_t height, int32_t colorType, int32_t alphaType, uint32_t argb);
+
+// A raster image of unpremultiplied RGBA 8888 pixels copied from ARGB values, row after row.
+Ref makeRasterImage(int32_t width, int32_t height, const std::vector<uint32_t>& argb);
+// An image's pixels read as unpremultiplied ARGB, row after row; empty when they cannot be read.
+std::vector<uint32_t> readImage(int64_t image);
+// The bytes the image encoder gives, empty for none.
+std::string encodeImage(int64_t image, int32_t format, int32_t quality, int32_t zlibLevel);
 
 // Byte data with a copy of the bytes, and the bytes of a byte data.
 Data makeData(const std::string& bytes);
