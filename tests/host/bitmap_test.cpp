@@ -19,13 +19,7 @@ using namespace tramu_test;
 
 using Canvas = Owned<org_brondel_skia_Canvas__1nGetFinalizer>;
 
-std::vector<int32_t> infoOf(int64_t bitmap) {
-    int32_t info[4];
-    int64_t colorSpace = 0;
-    org_brondel_skia_Bitmap__1nGetImageInfo(bitmap, info, &colorSpace);
-    ColorSpace owned(colorSpace);
-    return {info[0], info[1], info[2], info[3]};
-}
+std::vector<int32_t> infoOf(int64_t bitmap) { return describe(org_brondel_skia_Bitmap__1nGetImageInfo, bitmap); }
 
 uint32_t colorAt(int64_t bitmap, int x, int y) {
     return static_cast<uint32_t>(org_brondel_skia_Bitmap__1nGetColor(bitmap, x, y));

@@ -17,13 +17,7 @@ using namespace tramu_test;
 
 const std::vector<uint32_t> kQuad = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF};  // 2 x 2
 
-std::vector<int32_t> infoOf(int64_t image) {
-    int32_t info[4];
-    int64_t colorSpace = 0;
-    org_brondel_skia_Image__1nGetImageInfo(image, info, &colorSpace);
-    ColorSpace owned(colorSpace);
-    return {info[0], info[1], info[2], info[3]};
-}
+std::vector<int32_t> infoOf(int64_t image) { return describe(org_brondel_skia_Image__1nGetImageInfo, image); }
 
 // SkData keeps its reference count in its first field.
 int32_t dataRefCount(int64_t data) { return *reinterpret_cast<const int32_t*>(static_cast<intptr_t>(data)); }

@@ -33,16 +33,21 @@ std::vector<uint8_t> toRGBA(const std::vector<uint32_t>& argb) {
 
 }  // namespace
 
+std::vector<int32_t> describe(ImageInfoGetter getInfo, int64_t handle) {
+    int32_t info[4];
+    int64_t colorSpace = 0;
+    getInfo(handle, info, &colorSpace);
+    ColorSpace owned(colorSpace);
+    return {info[0], info[1], info[2], info[3]};
+}
+
 Ref makeRasterImage(int32_t width, int32_t height, const std::vector<uint32_t>& argb) {
     const std::vector<uint8_t> rgba = toRGBA(argb);
     return Ref(org_brondel_skia_Image__1nMakeRaster(width, height, kRGBA8888, kUnpremul, 0, rgba.data(), width * 4));
 }
 
 std::vector<uint32_t> readImage(int64_t image) {
-    int32_t info[4];
-    int64_t colorSpace = 0;
-    org_brondel_skia_Image__1nGetImageInfo(image, info, &colorSpace);
-    ColorSpace owned(colorSpace);
+    const std::vector<int32_t> info = describe(org_brondel_skia_Image__1nGetImageInfo, image);
     std::vector<uint8_t> rgba(static_cast<size_t>(info[0]) * info[1] * 4);
     Pixmap pixmap(org_brondel_skia_Pixmap__1nMake(info[0], info[1], kRGBA8888, kUnpremul, 0, rgba.data(), info[0] * 4));
     if (!org_brondel_skia_Image__1nReadPixelsPixmap(image, pixmap.get(), 0, 0, 1)) return {};

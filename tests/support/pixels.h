@@ -59,6 +59,11 @@ using Data = Owned<org_brondel_skia_Data__1nGetFinalizer>;
 // A new bitmap with allocated pixels of that description, erased to argb.
 Bitmap makeBitmap(int32_t width, int32_t height, int32_t colorType, int32_t alphaType, uint32_t argb);
 
+// width, height, colour type and alpha type, as an image-info export of any family writes them;
+// the colour space it hands out is finalised.
+using ImageInfoGetter = void (*)(int64_t handle, int32_t* info, int64_t* colorSpace);
+std::vector<int32_t> describe(ImageInfoGetter getInfo, int64_t handle);
+
 // A raster image of unpremultiplied RGBA 8888 pixels copied from ARGB values, row after row.
 Ref makeRasterImage(int32_t width, int32_t height, const std::vector<uint32_t>& argb);
 // An image's pixels read as unpremultiplied ARGB, row after row; empty when they cannot be read.
