@@ -1,4 +1,5 @@
 // Image: Skia's immutable images, made from pixels, bitmaps, pixmaps, encoded bytes or textures.
+#include "graphics/CompleteImageGenerator.h"
 #include "graphics/decoders.h"
 #include "include/codec/SkEncodedImageFormat.h"
 #include "include/core/SkBitmap.h"
@@ -75,10 +76,13 @@ TRAMU_API(int64_t) org_brondel_skia_Image__1nMakeFromPixmap(int64_t pixmap) {
     return release(SkImages::RasterFromPixmap(*ptr<SkPixmap>(pixmap), nullptr, nullptr));
 }
 
-// Decoded lazily through the same decoders, in the same order, as the Codec family.
+// Decoded lazily through the same decoders, in the same order, as the Codec family; truncated or
+// corrupt bytes fail to read and draw rather than giving a partly decoded image.
 TRAMU_API(int64_t) org_brondel_skia_Image__1nMakeFromEncoded(const void* bytes, int32_t length) {
-    std::unique_ptr<SkCodec> codec = makeCodec(SkData::MakeWithCopy(bytes, static_cast<size_t>(length)));
-    return codec ? release(SkCodecs::DeferredImage(std::move(codec))) : 0;
+    sk_sp<const SkData> encoded = SkData::MakeWithCopy(bytes, static_cast<size_t>(length));
+    std::unique_ptr<SkCodec> codec = makeCodec(encoded);
+    if (!codec) return 0;
+    return release(SkImages::DeferredFromGenerator(std::make_unique<CompleteImageGenerator>(std::move(codec), encoded)));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_Image__1nAdoptTextureFrom(int64_t context, int64_t backendTexture,

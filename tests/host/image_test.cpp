@@ -118,6 +118,40 @@ TEST(Image, FromEncodedKnowsItsSizeAtOnceAndDecodesWhenRead) {
     EXPECT_EQ(readImage(image.get()), kQuad);
 }
 
+// A JPEG with an EXIF orientation: APP1 "Exif" with one IFD entry, orientation (0x0112) = origin.
+std::string withOrigin(const std::string& jpeg, uint16_t origin) {
+    const std::string tiff = std::string("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 18) +
+                             char(origin) + std::string("\0\0\0\0\0\0\0", 7);
+    const std::string body = std::string("Exif\0\0", 6) + tiff;
+    const size_t length = body.size() + 2;
+    const std::string app1 = std::string("\xFF\xE1") + char(length >> 8) + char(length & 0xFF) + body;
+    const size_t afterApp0 = 4 + ((uint8_t(jpeg[4]) << 8) | uint8_t(jpeg[5]));  // SOI, then APP0 and its length
+    return jpeg.substr(0, afterApp0) + app1 + jpeg.substr(afterApp0);
+}
+
+TEST(Image, FromEncodedStandsUpright) {
+    // 8 x 4 as stored: red on the left, blue on the right. Origin 6 turns it a quarter clockwise.
+    std::vector<uint32_t> stored;
+    for (int i = 0; i < 32; ++i) stored.push_back(i % 8 < 4 ? 0xFFFF0000 : 0xFF0000FF);
+    Ref source = makeRasterImage(8, 4, stored);
+    const std::string jpeg = withOrigin(encodeImage(source.get(), kJPEG, 100, 0), 6);
+
+    Data data = makeData(jpeg);
+    Codec codec(org_brondel_skia_Codec__1nMakeFromData(data.get()));
+    ASSERT_TRUE(codec);
+    EXPECT_EQ(org_brondel_skia_Codec__1nGetEncodedOrigin(codec.get()), 6);
+    EXPECT_EQ(org_brondel_skia_Codec__1nGetSizeWidth(codec.get()), 8) << "the codec speaks of the stored pixels";
+
+    Ref image(org_brondel_skia_Image__1nMakeFromEncoded(jpeg.data(), static_cast<int32_t>(jpeg.size())));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(infoOf(image.get())[0], 4);
+    EXPECT_EQ(infoOf(image.get())[1], 8);
+    const std::vector<uint32_t> upright = readImage(image.get());
+    ASSERT_EQ(upright.size(), 32u);
+    EXPECT_TRUE(closeTo(upright[1 * 4 + 1], 0xFFFF0000, 8)) << std::hex << upright[1 * 4 + 1] << ": red on top";
+    EXPECT_TRUE(closeTo(upright[6 * 4 + 2], 0xFF0000FF, 8)) << std::hex << upright[6 * 4 + 2] << ": blue below";
+}
+
 // --- Pixels ---------------------------------------------------------------------------------------
 
 TEST(Image, ReadsIntoBitmapsFromAPoint) {
