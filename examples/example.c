@@ -24,9 +24,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     draw_scene(org_brondel_skia_Surface__1nGetCanvas(surface));
+    const int failed = write_frame_png(surface, path);
     org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), surface);
-
-    const int failed = write_png(path, FRAME_WIDTH, FRAME_HEIGHT, pixels);
     free(pixels);
     if (failed) {
         fprintf(stderr, "could not write %s\n", path);

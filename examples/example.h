@@ -13,7 +13,10 @@ void draw_scene(int64_t canvas);
 /* A recorded picture replayed along the hills and a kite the host draws through a drawable. */
 void draw_recorded(int64_t canvas);
 
-/* Writes premultiplied RGBA rows as a PNG; returns 0 on success. */
-int write_png(const char* path, int width, int height, const uint8_t* premultiplied_rgba);
+/* A small pixel-art boat decoded from a PNG file and drawn on the sea. */
+void draw_boat(int64_t canvas);
+
+/* Encodes what the surface shows as a PNG file; returns 0 on success. */
+int write_frame_png(int64_t surface, const char* path);
 
 #endif

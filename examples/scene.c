@@ -191,6 +191,7 @@ void draw_scene(int64_t canvas) {
     badge(canvas);
     hills(canvas);
     sea(canvas);
+    draw_boat(canvas);
     card(canvas);
     draw_recorded(canvas);
 }
