@@ -121,7 +121,10 @@ void RenderNode::updateMatrix() {
 
 // --- Drawing --------------------------------------------------------------------------------
 
-SkRect RenderNode::onGetBounds() { return bounds; }
+// A recording asks a drawable for its bounds once, when it is drawn into it, and an R-tree culls the
+// replays by them. A node is recorded by reference precisely so that it can move, resize, turn or grow a
+// shadow afterwards, so no rectangle known at that time bounds where it draws later: report none.
+SkRect RenderNode::onGetBounds() { return kUnboundedCull; }
 
 void RenderNode::onDraw(SkCanvas* canvas) {
     // SkDrawable::draw saved the canvas before calling here and restores it afterwards, so nothing below
