@@ -197,13 +197,33 @@ SkCanvas* RenderNode::beginRecording() { return startRecording(clipsToSize() ? s
 
 void RenderNode::endRecording() { content = recorder.finishRecordingAsDrawable(); }
 
+// Where a node that clips to its size puts its content in its parent's coordinates: drawing moves the
+// size rectangle to the node's corner and through its transform. A projection that puts a corner behind
+// the eye has no finite box, so such a node is culled as if it did not clip.
+SkRect RenderNode::landingBounds() {
+    updateMatrix();
+    SkMatrix toParent = SkMatrix::Translate(bounds.fLeft, bounds.fTop);
+    if (!transformIsIdentity) toParent.preConcat(transform);
+    if (toParent.hasPerspective()) {
+        for (const SkPoint& corner : size().toQuad()) {
+            const float w = toParent[SkMatrix::kMPersp0] * corner.fX + toParent[SkMatrix::kMPersp1] * corner.fY +
+                            toParent[SkMatrix::kMPersp2];
+            if (!(w > 0)) return kUnboundedCull;
+        }
+    }
+    const SkRect landing = toParent.mapRect(size());
+    return landing.isFinite() ? landing : kUnboundedCull;
+}
+
 sk_sp<SkPicture> RenderNode::onMakePictureSnapshot() {
-    SkCanvas* target = startRecording(clipsToSize() ? size() : kUnboundedCull);
+    // The size rectangle alone would cull in the node's own coordinates, but the snapshot holds the node
+    // as its parent sees it; culling there by the size drops content that Skia quick-rejects or tiles by
+    // the picture's cull rectangle.
+    SkCanvas* target = startRecording(clipsToSize() ? landingBounds() : kUnboundedCull);
     {
         // Nested drawables reach the recording as their own commands, so the picture holds no reference
         // to this node or its children and does not change when they do.
-        UnrollDrawableCanvas unroll(target->imageInfo().width(), target->imageInfo().height());
-        unroll.addCanvas(target);
+        UnrollDrawableCanvas unroll(target);
         this->draw(&unroll);
     }
     return recorder.finishRecordingAsPicture();

@@ -93,6 +93,7 @@ private:
     bool clipsToSize() const;
     SkRect size() const { return SkRect::MakeWH(bounds.width(), bounds.height()); }
     SkCanvas* startRecording(const SkRect& cull);
+    SkRect landingBounds();
 
     sk_sp<RenderNodeContext> context;
     std::unique_ptr<SkBBHFactory> bbhFactory;

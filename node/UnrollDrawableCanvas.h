@@ -1,5 +1,5 @@
-// A canvas that forwards every command to its target canvases, except that a drawable is drawn into this
-// canvas rather than handed on, so nested drawables arrive at the targets as their own commands. A picture
+// A canvas that forwards every command to a target canvas, except that a drawable is drawn into this
+// canvas rather than handed on, so nested drawables arrive at the target as their own commands. A picture
 // recorded through it keeps no reference to the drawables, which is what makes it a snapshot.
 #pragma once
 
@@ -9,7 +9,7 @@ namespace tramu::node {
 
 class UnrollDrawableCanvas final : public SkNWayCanvas {
 public:
-    UnrollDrawableCanvas(int width, int height) : SkNWayCanvas(width, height) {}
+    explicit UnrollDrawableCanvas(SkCanvas* target);
     ~UnrollDrawableCanvas() override;
 
 protected:
