@@ -1,29 +1,37 @@
-/* A first look at libtramu from a host's side: native strings and finalisers. */
+/* The example program: a host that renders one frame into its own memory through libtramu's
+ * exports and saves it as a PNG. Run it from anywhere; it prints where the picture lands
+ * (frame.png next to the program, or the path given as its first argument). */
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "example.h"
 #include "tramu/interop.h"
+#include "tramu/surface.h"
 
-static void print_string(const char* label, int64_t string) {
-    int32_t size = org_brondel_skia_ManagedString__nStringSize(string);
-    char* text = malloc((size_t)size + 1);
-    org_brondel_skia_ManagedString__nStringData(string, text, size);
-    text[size] = '\0';
-    printf("%s: \"%s\" (%d bytes)\n", label, text, size);
-    free(text);
-}
+enum { kRGBA8888 = 4, kPremul = 2 };
 
-int main(void) {
-    int64_t text = org_brondel_skia_ManagedString__1nMake("h\xC3\xA9llo, world");
-    print_string("made", text);
+int main(int argc, char** argv) {
+    const char* path = argc > 1 ? argv[1] : TRAMU_EXAMPLE_OUTPUT;
+    const int row_bytes = FRAME_WIDTH * 4;
+    uint8_t* pixels = calloc((size_t)FRAME_HEIGHT, (size_t)row_bytes);
+    if (!pixels) return 1;
 
-    /* Indices are UTF-16 units: index 5 lies after "héllo", at byte 6. */
-    org_brondel_skia_ManagedString__1nInsert(text, 5, " there");
-    print_string("inserted at 5", text);
-    org_brondel_skia_ManagedString__1nRemoveSuffix(text, 11);
-    print_string("suffix removed from 11", text);
+    /* The surface draws straight into our memory; we keep it alive until the surface is gone. */
+    int64_t surface = org_brondel_skia_Surface__1nMakeRasterDirect(FRAME_WIDTH, FRAME_HEIGHT, kRGBA8888, kPremul, 0,
+                                                                   pixels, row_bytes, NULL);
+    if (!surface) {
+        fprintf(stderr, "no surface\n");
+        return 1;
+    }
+    draw_scene(org_brondel_skia_Surface__1nGetCanvas(surface));
+    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), surface);
 
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_ManagedString__1nGetFinalizer(), text);
-    printf("finalised\n");
+    const int failed = write_png(path, FRAME_WIDTH, FRAME_HEIGHT, pixels);
+    free(pixels);
+    if (failed) {
+        fprintf(stderr, "could not write %s\n", path);
+        return 1;
+    }
+    printf("frame: %dx%d, written to %s\n", FRAME_WIDTH, FRAME_HEIGHT, path);
     return 0;
 }
