@@ -17,6 +17,7 @@ Host& Host::get() {
 
 void Host::reset() {
     fEntries.clear();
+    fReleaseLog.clear();
     tramu_initCallbacks(&Host::booleanCall, &Host::intCall, &Host::pointerCall, &Host::voidCall, &Host::release);
 }
 
@@ -84,6 +85,7 @@ void Host::voidCall(int64_t handle) {
 }
 
 void Host::release(int64_t handle) {
+    get().fReleaseLog.push_back(handle);
     auto it = get().fEntries.find(handle);
     if (it == get().fEntries.end()) {
         ADD_FAILURE() << "release of unknown host handle " << handle;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace tramu_test {
 
@@ -28,6 +29,8 @@ public:
     bool released(int64_t handle) const { return releases(handle) > 0; }
     // Handles registered and not yet released.
     int live() const;
+    // Every release since the last reset, in the order the library made them.
+    const std::vector<int64_t>& releaseLog() const { return fReleaseLog; }
 
 private:
     struct Entry {
@@ -50,6 +53,7 @@ private:
     static void release(int64_t handle);
 
     std::map<int64_t, Entry> fEntries;
+    std::vector<int64_t> fReleaseLog;
     int64_t fNext = 0x1000;
 };
 
