@@ -1,5 +1,7 @@
 #include "node/RenderNode.h"
 
+#include <cmath>
+
 #include "include/core/SkCanvas.h"
 #include "include/core/SkM44.h"
 #include "include/core/SkPathBuilder.h"
@@ -13,7 +15,8 @@ namespace {
 
 // Rotations about X or Y this small are drawn flat: the camera would only add rounding noise.
 constexpr float kRotationThreshold = 0.001f;
-// The camera looks down the z axis, so a positive angle turns the far edge away from the viewer.
+// Negated for the camera, whose up is the canvas's -y: with the minus, a turn about Z goes the same way
+// on the camera path as on the flat one.
 constexpr float kDegreesToCameraRadians = -3.1415927f / 180;
 constexpr float kDefaultPivotFactor = 0.5f;
 constexpr float kDefaultCameraDistance = 8;

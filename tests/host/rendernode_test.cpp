@@ -273,6 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   RN(SetRotationY)(n, 90);
                               },
                               {{0, 50, 50, 50}, {100, 50, 50, 50}}, true},
+                TransformCase{"RotationZOnTheCameraPathTurnsAsOnTheFlatPath",
+                              [](int64_t n) {
+                                  RN(SetBounds)(n, 0, 0, 100, 100);
+                                  RN(SetRotationX)(n, 0.0011f);
+                                  RN(SetRotationZ)(n, 90);
+                              },
+                              {{0, 0, 100, 0}, {100, 0, 100, 100}}, true},
                 TransformCase{"NaNRotationTakesTheCameraPath",
                               [](int64_t n) {
                                   RN(SetBounds)(n, 0, 0, 100, 100);
