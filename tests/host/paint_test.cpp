@@ -133,6 +133,13 @@ TEST(PaintColor, FourFloatsPinAlphaAndPackBack) {
     EXPECT_EQ(static_cast<uint32_t>(org_brondel_skia_Paint__1nGetColor(paint.get())), 0xFFFF0080u);
 }
 
+TEST(PaintColor, NaNChannelPacksAsZero) {
+    Paint paint;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    org_brondel_skia_Paint__1nSetColor4f(paint.get(), nan, 1, nan, 1, 0);
+    EXPECT_EQ(static_cast<uint32_t>(org_brondel_skia_Paint__1nGetColor(paint.get())), 0xFF00FF00u);
+}
+
 TEST(PaintColor, PackedColourBecomesFloatsOver255) {
     Paint paint;
     org_brondel_skia_Paint__1nSetColor(paint.get(), static_cast<int32_t>(0x80FF0000u));

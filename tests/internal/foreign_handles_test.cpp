@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "include/core/SkBitmap.h"
+#include "include/core/SkCanvas.h"
 #include "include/core/SkColorSpace.h"
 #include "include/core/SkImageFilter.h"
 #include "include/core/SkPixmap.h"
@@ -51,6 +52,17 @@ TEST(SurfaceColorSpace, ImageInfoHandsTheColourSpaceOutWithAReference) {
     EXPECT_FALSE(adobe->unique());  // the host's handle still holds it
     dropReference<SkColorSpace>(colorSpace);
     EXPECT_TRUE(adobe->unique());
+}
+
+TEST(SurfaceProps, NullGivesSkiaDefaultsTwoIntsGiveFlagsAndGeometry) {
+    uint32_t pixels[4];
+    const int32_t props[2] = {static_cast<int32_t>(SkSurfaceProps::kUseDeviceIndependentFonts_Flag),
+                              kBGR_H_SkPixelGeometry};
+    Surface plain(org_brondel_skia_Surface__1nMakeRasterDirect(2, 2, kRGBA8888, kPremul, 0, pixels, 8, nullptr));
+    Surface given(org_brondel_skia_Surface__1nMakeRasterDirect(2, 2, kRGBA8888, kPremul, 0, pixels, 8, props));
+    EXPECT_TRUE(ptr<SkSurface>(plain.h)->props() == SkSurfaceProps());
+    EXPECT_EQ(ptr<SkSurface>(given.h)->props().flags(), SkSurfaceProps::kUseDeviceIndependentFonts_Flag);
+    EXPECT_EQ(ptr<SkSurface>(given.h)->props().pixelGeometry(), kBGR_H_SkPixelGeometry);
 }
 
 TEST(PaintEffects, HostMayReleaseItsShaderRightAfterSettingIt) {
@@ -159,7 +171,12 @@ TEST(CanvasOverBitmap, DrawsIntoTheBitmapAndReadsWritesPixels) {
     SkBitmap target;
     target.allocPixels(SkImageInfo::Make(4, 4, kRGBA_8888_SkColorType, kPremul_SkAlphaType));
     target.eraseColor(SK_ColorWHITE);
-    const int64_t canvas = org_brondel_skia_Canvas__1nMakeFromBitmap(handle(&target), 0, 1);
+    const int64_t canvas = org_brondel_skia_Canvas__1nMakeFromBitmap(
+            handle(&target), SkSurfaceProps::kUseDeviceIndependentFonts_Flag, kRGB_V_SkPixelGeometry);
+    SkSurfaceProps props;
+    ASSERT_TRUE(ptr<SkCanvas>(canvas)->getProps(&props));
+    EXPECT_EQ(props.flags(), SkSurfaceProps::kUseDeviceIndependentFonts_Flag);
+    EXPECT_EQ(props.pixelGeometry(), kRGB_V_SkPixelGeometry);
     Paint paint;
     org_brondel_skia_Canvas__1nDrawRect(canvas, 0, 0, 2, 4, paint.h);
     EXPECT_EQ(target.getColor(1, 1), SK_ColorBLACK);
