@@ -18,7 +18,8 @@ SkIRect irect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     return SkIRect::MakeLTRB(left, top, right, bottom);
 }
 
-// Skia indexes its operation tables by the op unchecked: an op outside them must not reach it.
+// An op outside 0..5 changes nothing and answers 0. Skia's own switch would refuse it too, but a
+// value outside its enumeration is not to be cast into it in the first place.
 std::optional<SkRegion::Op> toRegionOp(int32_t op) {
     if (op < 0 || op >= SkRegion::kOpCnt) return std::nullopt;
     return static_cast<SkRegion::Op>(op);

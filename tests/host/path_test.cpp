@@ -12,6 +12,8 @@
 #include "support/paths.h"
 #include "support/stderr.h"
 #include "tramu/path.h"
+#include "tramu/path_builder.h"
+#include "tramu/path_measure.h"
 
 using namespace tramu_test;
 
@@ -435,6 +437,14 @@ TEST(ConvertConicToQuads, WeightOneIsTheQuadraticItself) {
     float out[6];
     EXPECT_EQ(org_brondel_skia_Path__1nConvertConicToQuads(0, 0, 5, 10, 10, 0, 1, 0, out), 1);
     EXPECT_EQ(std::vector<float>(out, out + 6), (std::vector<float>{0, 0, 5, 10, 10, 0}));
+}
+
+// The destroy-and-free finalisers of the geometry families take 0 as nothing to free.
+TEST(GeometryFinalizers, IgnoreZero) {
+    for (int64_t finalizer : {org_brondel_skia_Path__1nGetFinalizer(), org_brondel_skia_PathBuilder__1nGetFinalizer(),
+                              org_brondel_skia_PathMeasure__1nGetFinalizer()}) {
+        reinterpret_cast<void (*)(int64_t)>(static_cast<intptr_t>(finalizer))(0);
+    }
 }
 
 }  // namespace
