@@ -46,7 +46,7 @@ std::vector<uint32_t> replay(const SkPicture* picture) {
     return render([&](SkCanvas* canvas) { canvas->drawPicture(picture); });
 }
 
-// A picture that draws a raster image (no encoded bytes of its own), half transparent in part.
+// A picture that draws a raster image (no encoded bytes of its own) with a half-transparent column.
 sk_sp<SkPicture> pictureWithImage() {
     SkBitmap pixels;
     pixels.allocN32Pixels(2, 2);
