@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/drawing.h"
+#include "support/probes.h"
 #include "support/text.h"
 #include "tramu/canvas.h"
 #include "tramu/dynamic_memory_wstream.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using tramu_test::dataOf;
+using tramu_test::hasPixels;
 using tramu_test::HostCanvas;
 using tramu_test::Owned;
 using tramu_test::Paint;
@@ -98,10 +100,7 @@ TEST(SVGDOM, ParsedDocumentRendersItsShapes) {
     ASSERT_TRUE(dom);
     HostCanvas target(20, 20);
     org_brondel_skia_svg_SVGDOM__1nRender(dom.get(), target.canvas());
-    EXPECT_EQ(target.pixel(2, 2), kRed);
-    EXPECT_EQ(target.pixel(9, 19), kRed);
-    EXPECT_EQ(target.pixel(15, 15), kBlue);
-    EXPECT_EQ(target.pixel(15, 3), kClear);
+    EXPECT_TRUE(hasPixels(target, {{2, 2, kRed}, {9, 19, kRed}, {15, 15, kBlue}, {15, 3, kClear}}));
 }
 
 // A root sized in percentages takes its viewport from the container size; the view box maps onto it.
@@ -119,10 +118,7 @@ TEST(SVGDOM, ContainerSizeIsTheViewportOfARelativeRoot) {
     HostCanvas target(40, 40);
     org_brondel_skia_svg_SVGDOM__1nRender(dom.get(), target.canvas());
     // The square view box is centred in the 20 x 30 viewport: 20 x 20 from y = 5.
-    EXPECT_EQ(target.pixel(1, 6), kBlue);
-    EXPECT_EQ(target.pixel(18, 24), kBlue);
-    EXPECT_EQ(target.pixel(1, 2), kClear);
-    EXPECT_EQ(target.pixel(25, 10), kClear);
+    EXPECT_TRUE(hasPixels(target, {{1, 6, kBlue}, {18, 24, kBlue}, {1, 2, kClear}, {25, 10, kClear}}));
 }
 
 TEST(SVGDOM, ContainerSizeDefaultsToTheRootsIntrinsicSize) {
@@ -304,8 +300,7 @@ TEST(SVGSVG, ChangedGeometryReachesTheNextRender) {
     ASSERT_TRUE(root.svg);
     HostCanvas before(20, 20);
     org_brondel_skia_svg_SVGDOM__1nRender(root.dom.get(), before.canvas());
-    EXPECT_EQ(before.pixel(5, 5), kRed);
-    EXPECT_EQ(before.pixel(15, 15), kClear);
+    EXPECT_TRUE(hasPixels(before, {{5, 5, kRed}, {15, 15, kClear}}));
 
     org_brondel_skia_svg_SVGSVG__1nSetViewBox(root.get(), 0, 0, 10, 10);
     HostCanvas zoomed(20, 20);
@@ -317,8 +312,8 @@ TEST(SVGSVG, ChangedGeometryReachesTheNextRender) {
     org_brondel_skia_svg_SVGSVG__1nSetHeight(root.get(), 8, kNumber);
     HostCanvas moved(20, 20);
     org_brondel_skia_svg_SVGDOM__1nRender(root.dom.get(), moved.canvas());
-    EXPECT_EQ(moved.pixel(2, 2), kRed) << "the outermost svg ignores x";
-    EXPECT_EQ(moved.pixel(10, 10), kClear);
+    // The outermost svg element ignores x: the view box, all red now, shrinks into the 8 x 8 corner.
+    EXPECT_TRUE(hasPixels(moved, {{0, 0, kRed}, {7, 7, kRed}, {9, 9, kClear}, {15, 15, kClear}}));
 }
 
 }  // namespace
