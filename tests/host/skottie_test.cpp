@@ -17,6 +17,7 @@
 #include "support/text.h"
 #include "tramu/canvas.h"
 #include "tramu/data.h"
+#include "tramu/fontmgr.h"
 #include "tramu/skottie.h"
 #include "tramu/sksg.h"
 
@@ -33,6 +34,8 @@ using tramu_test::refCount;
 constexpr uint32_t kRed = 0xFFFF0000, kClear = 0;
 constexpr int32_t kError = 1;  // skottie::Logger::Level::kError
 const char* const kSlidingBar = TRAMU_TEST_DATA_DIR "/skottie/sliding_bar.json";
+// 100 x 60, one text layer: "HH" in blue DejaVu Sans, 40 units high.
+const char* const kBlueText = TRAMU_TEST_DATA_DIR "/skottie/blue_text.json";
 
 std::string fileText(const char* path) {
     std::ifstream in(path);
@@ -408,6 +411,52 @@ TEST_F(AnimationBuilderTest, InitAgainSwapsInTheNewCallbackAndReleasesTheOld) {
     logger.reset();
     EXPECT_EQ(host().releases(later), 1);
     EXPECT_EQ(host().releases(onLog), 1);
+}
+
+TEST_F(AnimationBuilderTest, BuilderKeepsItsOwnReferenceToTheFontManager) {
+    Ref fonts(org_brondel_skia_FontMgr__1nDefault());
+    ASSERT_TRUE(fonts);
+    Owned b = builder();
+    org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), fonts.get());
+    EXPECT_EQ(refCount(fonts.get()), 2);
+    org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), 0);
+    EXPECT_EQ(refCount(fonts.get()), 1);
+    org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), fonts.get());
+    b.reset();
+    EXPECT_EQ(refCount(fonts.get()), 1);
+}
+
+// Text layers need a font manager: without one the builder says so and the text is not drawn.
+TEST_F(AnimationBuilderTest, TextIsDrawnOnlyWithAFontManager) {
+    for (bool withFonts : {false, true}) {
+        SCOPED_TRACE(withFonts);
+        messages.clear();
+        Owned b = builder();
+        org_brondel_skia_skottie_AnimationBuilder__1nSetLogger(b.get(), self);
+        if (withFonts) {
+            Ref fonts(org_brondel_skia_FontMgr__1nDefault());
+            org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), fonts.get());
+        }
+        Owned text = animation(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(b.get(), kBlueText));
+        ASSERT_TRUE(text);
+        org_brondel_skia_skottie_Animation__1nSeek(text.get(), 0, 0);
+        HostCanvas target(100, 60);
+        org_brondel_skia_skottie_Animation__1nRender(text.get(), target.canvas(), 0, 0, 100, 60, 0);
+
+        int blue = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 100; ++x) blue += target.pixel(x, y) == 0xFF0000FF;
+        }
+        if (withFonts) {
+            EXPECT_GT(blue, 100);
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(blue, 0);
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages[0].level, kError);
+            EXPECT_EQ(messages[0].text, "Could not load typeface for DejaVu Sans|Regular because no SkFontMgr provided.");
+        }
+    }
 }
 
 TEST(Logger, LoggerWithoutACallbackReleasesNothing) {
