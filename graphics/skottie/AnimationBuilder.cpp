@@ -1,0 +1,48 @@
+// Skottie animation builders: flags, a font manager and a logger, reused for any number of builds.
+// Held by the host alone; the builder keeps its own references to what it is given.
+#include "graphics/skottie/TramuLogger.h"
+#include "include/core/SkData.h"
+#include "include/core/SkFontMgr.h"
+#include "include/core/SkStream.h"
+#include "interop/convert.h"
+#include "interop/handles.h"
+#include "modules/skottie/include/Skottie.h"
+#include "tramu/skottie.h"
+
+using namespace tramu;
+using Builder = skottie::Animation::Builder;
+
+static Builder* builderOf(int64_t h) { return ptr<Builder>(h); }
+
+TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nGetFinalizer() {
+    return finalizer<destroyAndFree<Builder>>();
+}
+
+TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nMake(int32_t flags) {
+    return own(new Builder(static_cast<uint32_t>(flags)));
+}
+
+TRAMU_API(void) org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(int64_t builder, int64_t fontManager) {
+    builderOf(builder)->setFontManager(sk_ref_sp(ptr<SkFontMgr>(fontManager)));
+}
+
+TRAMU_API(void) org_brondel_skia_skottie_AnimationBuilder__1nSetLogger(int64_t builder, int64_t logger) {
+    builderOf(builder)->setLogger(sk_ref_sp(ptr<TramuLogger>(logger)));
+}
+
+// --- Builds: failures go to the logger, when there is one, and give 0 -------------------------
+
+TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(int64_t builder, const char* json) {
+    const SkString text = toSkString(json);
+    return release(builderOf(builder)->make(text.c_str(), text.size()));
+}
+
+TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(int64_t builder, const char* path) {
+    return release(builderOf(builder)->makeFromFile(toSkString(path).c_str()));
+}
+
+// The stream shares the host's data for the build only; no data builds from no bytes.
+TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromData(int64_t builder, int64_t data) {
+    SkMemoryStream stream(sk_ref_sp(ptr<SkData>(data)));
+    return release(builderOf(builder)->make(&stream));
+}
