@@ -13,6 +13,9 @@ void draw_scene(int64_t canvas);
 /* A recorded picture replayed along the hills and a kite the host draws through a drawable. */
 void draw_recorded(int64_t canvas);
 
+/* A card of render nodes at (left, top): rounded clip, elevation shadow, a turned child, an alpha layer. */
+void draw_layered_card(int64_t canvas, float left, float top);
+
 /* A small pixel-art boat decoded from a PNG file and drawn on the sea. */
 void draw_boat(int64_t canvas);
 

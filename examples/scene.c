@@ -194,4 +194,10 @@ void draw_scene(int64_t canvas) {
     draw_boat(canvas);
     card(canvas);
     draw_recorded(canvas);
+    /* The render-node card, drawn at two thirds of its size in the evening sky. */
+    org_brondel_skia_Canvas__1nSave(canvas);
+    org_brondel_skia_Canvas__1nTranslate(canvas, 292, 14);
+    org_brondel_skia_Canvas__1nScale(canvas, 0.66f, 0.66f);
+    draw_layered_card(canvas, 0, 0);
+    org_brondel_skia_Canvas__1nRestore(canvas);
 }
