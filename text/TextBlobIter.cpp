@@ -50,6 +50,6 @@ TRAMU_API(int32_t) org_brondel_skia_TextBlob_Iter__1nGetGlyphCount(int64_t iter)
 
 TRAMU_API(int32_t) org_brondel_skia_TextBlob_Iter__1nGetGlyphs(int64_t iter, uint16_t* out, int32_t capacity) {
     const SkTextBlob::Iter::Run& run = iterOf(iter).currentRun;
-    std::copy_n(run.fGlyphIndices, std::max(0, std::min(run.fGlyphCount, capacity)), out);
+    std::copy_n(run.fGlyphIndices, std::min(run.fGlyphCount, capacity), out);
     return run.fGlyphCount;
 }
