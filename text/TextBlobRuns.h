@@ -45,7 +45,8 @@ void textBlobPositions(const SkTextBlob& blob, float* out);
 int32_t textBlobClustersCount(const SkTextBlob& blob);
 bool textBlobClusters(const SkTextBlob& blob, int32_t* out);
 
-// These answer only for blobs whose runs all have an x and y per glyph.
+// These answer only for blobs whose runs (for the first baseline, whose first run) have an x
+// and y per glyph.
 std::optional<SkRect> textBlobBlockBounds(const SkTextBlob& blob);
 std::optional<SkRect> textBlobTightBounds(const SkTextBlob& blob);
 std::optional<float> textBlobFirstBaseline(const SkTextBlob& blob);
