@@ -17,7 +17,7 @@ namespace {
 
 using namespace tramu_test;
 
-using Canvas = Owned<org_brondel_skia_Canvas__1nGetFinalizer>;
+using Canvas = OwnedBy<org_brondel_skia_Canvas__1nGetFinalizer>;
 
 std::vector<int32_t> infoOf(int64_t bitmap) { return describe(org_brondel_skia_Bitmap__1nGetImageInfo, bitmap); }
 
@@ -360,6 +360,13 @@ TEST(Bitmap, CanvasOverABitmapDrawsIntoItsPixels) {
     ASSERT_EQ(org_brondel_skia_Canvas__1nReadPixels(canvas.get(), out.get(), 3, 0), 1);
     EXPECT_EQ(colorAt(out.get(), 0, 0), 0xFFFF0000u);
     EXPECT_EQ(colorAt(out.get(), 1, 0), 0xFFFFFFFFu);
+
+    // And writes into it, clipped to its bounds.
+    Bitmap patch = makeBitmap(2, 2, kBGRA8888, kPremul, 0xFF0000FF);
+    EXPECT_EQ(org_brondel_skia_Canvas__1nWritePixels(canvas.get(), patch.get(), 7, 7), 1);
+    EXPECT_EQ(colorAt(bitmap.get(), 7, 7), 0xFF0000FFu);
+    EXPECT_EQ(colorAt(bitmap.get(), 6, 6), 0xFFFFFFFFu);
+    EXPECT_EQ(org_brondel_skia_Canvas__1nWritePixels(canvas.get(), patch.get(), 8, 0), 0) << "wholly outside";
 }
 
 TEST(Bitmap, SurfaceReadsIntoABitmap) {

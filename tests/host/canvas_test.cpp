@@ -6,14 +6,22 @@
 #include <vector>
 
 #include "support/drawing.h"
+#include "support/owned.h"
+#include "support/pixel_objects.h"
 #include "tramu/canvas.h"
+#include "tramu/colorspace.h"
+#include "tramu/imagefilter.h"
 #include "tramu/paint.h"
+#include "tramu/picture.h"
+#include "tramu/picturerecorder.h"
 #include "tramu/surface.h"
 
 namespace {
 
 using tramu_test::HostCanvas;
+using tramu_test::Owned;
 using tramu_test::Paint;
+using tramu_test::Ref;
 
 constexpr uint32_t kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
@@ -103,13 +111,31 @@ struct PointsCase {
     int expectedRedPixels;
 };
 
+// Three points one pixel each; a trailing x without its y is never read as a point.
+constexpr float kPointFloats[6] = {1.5f, 1.5f, 5.5f, 5.5f, 9.5f, 9.5f};
+constexpr PointsCase kPointsCases[] = {{6, 3}, {5, 2}, {2, 1}, {1, 0}, {0, 0}, {-1, 0}, {-2, 0}, {INT_MIN, 0}};
+
 TEST_F(Canvas, PointListCountsWholePairsAndIgnoresShortOrNegativeCounts) {
-    // Three points one pixel each; a trailing x without its y is never read as a point.
-    const float floats[6] = {1.5f, 1.5f, 5.5f, 5.5f, 9.5f, 9.5f};
-    const PointsCase cases[] = {{6, 3}, {5, 2}, {2, 1}, {1, 0}, {0, 0}, {-1, 0}, {-2, 0}, {INT_MIN, 0}};
-    for (const PointsCase& pc : cases) {
+    for (const PointsCase& pc : kPointsCases) {
         org_brondel_skia_Canvas__1nClear(c(), static_cast<int32_t>(kWhite));
-        org_brondel_skia_Canvas__1nDrawPoints(c(), 0, pc.floatCount, floats, red.get());
+        org_brondel_skia_Canvas__1nDrawPoints(c(), 0, pc.floatCount, kPointFloats, red.get());
+        EXPECT_EQ(redPixels(), pc.expectedRedPixels) << "floatCount " << pc.floatCount;
+    }
+}
+
+// A recording canvas copies the points it is given: a short or negative count records nothing.
+TEST_F(Canvas, RecordedPointListIgnoresShortOrNegativeCounts) {
+    Owned recorder(org_brondel_skia_PictureRecorder__1nMake(), org_brondel_skia_PictureRecorder__1nGetFinalizer());
+    for (const PointsCase& pc : kPointsCases) {
+        const int64_t recording =
+                org_brondel_skia_PictureRecorder__1nBeginRecording(recorder.get(), 0, 0, 20, 20, 0);
+        org_brondel_skia_Canvas__1nDrawPoints(recording, 0, pc.floatCount, kPointFloats, red.get());
+        Ref picture(org_brondel_skia_PictureRecorder__1nFinishRecordingAsPicture(recorder.get()));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(org_brondel_skia_Picture__1nGetApproximateOpCount(picture.get()), pc.expectedRedPixels ? 1 : 0)
+                << "floatCount " << pc.floatCount;
+        org_brondel_skia_Canvas__1nClear(c(), static_cast<int32_t>(kWhite));
+        org_brondel_skia_Picture__1nPlayback(picture.get(), c(), 0);
         EXPECT_EQ(redPixels(), pc.expectedRedPixels) << "floatCount " << pc.floatCount;
     }
 }
@@ -232,6 +258,47 @@ TEST_F(Canvas, LayerBoundsClipTheLayer) {
     org_brondel_skia_Canvas__1nRestore(c());
     EXPECT_EQ(target.pixel(2, 2), kRed);
     EXPECT_EQ(target.pixel(10, 10), kWhite);
+}
+
+// Red over the left half of a black 4x1 sRGB canvas, then a layer with 50% white drawn over all
+// of it. A backdrop filter starts the layer with what lies under it (here moved 2 pixels right);
+// in a layer of linear colour, the white blends with that backdrop in linear terms.
+TEST(CanvasLayers, SaveLayerRecTakesBackdropAndColourSpace) {
+    tramu_test::ColorSpace srgb(org_brondel_skia_ColorSpace__1nMakeSRGB());
+    tramu_test::ColorSpace linear(org_brondel_skia_ColorSpace__1nMakeSRGBLinear());
+    Ref shift(org_brondel_skia_ImageFilter__1nMakeOffset(2, 0, 0, nullptr));
+    struct Case {
+        const char* name;
+        int64_t backdrop, colorSpace;
+        uint32_t left, right;  // what either half shows
+    };
+    // The backdrop's edge is clamped: the left half of the layer starts red too.
+    const Case cases[] = {
+            {"plain layer", 0, 0, 0xFFFF8080, 0xFF808080},
+            {"linear layer over nothing", 0, linear, 0xFFFF8080, 0xFF808080},
+            {"backdrop", shift.get(), 0, 0xFFFF8080, 0xFFFF8080},
+            {"backdrop in a linear layer", shift.get(), linear, 0xFFFFBCBC, 0xFFFFBCBC},
+    };
+    using Open = void (*)(int64_t canvas, int64_t backdrop, int64_t colorSpace);
+    const Open opens[] = {
+            [](int64_t c, int64_t b, int64_t cs) { org_brondel_skia_Canvas__1nSaveLayerSaveLayerRec(c, 0, b, cs, 0); },
+            [](int64_t c, int64_t b, int64_t cs) {
+                org_brondel_skia_Canvas__1nSaveLayerSaveLayerRecRect(c, 0, 0, 4, 1, 0, b, cs, 0);
+            },
+    };
+    Paint red(kRed), halfWhite(0x80FFFFFF);
+    for (const Case& k : cases) {
+        for (size_t form = 0; form < std::size(opens); ++form) {
+            HostCanvas target(4, 1, srgb);
+            org_brondel_skia_Canvas__1nClear(target.canvas(), static_cast<int32_t>(0xFF000000));
+            org_brondel_skia_Canvas__1nDrawRect(target.canvas(), 0, 0, 2, 1, red.get());
+            opens[form](target.canvas(), k.backdrop, k.colorSpace);
+            org_brondel_skia_Canvas__1nDrawPaint(target.canvas(), halfWhite.get());
+            org_brondel_skia_Canvas__1nRestore(target.canvas());
+            EXPECT_PRED3(tramu_test::closeTo, target.pixel(0, 0), k.left, 1) << k.name << ", form " << form;
+            EXPECT_PRED3(tramu_test::closeTo, target.pixel(3, 0), k.right, 1) << k.name << ", form " << form;
+        }
+    }
 }
 
 TEST(CanvasFinalizer, NullHandleIsIgnored) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 
 #include "support/child.h"
 #include "support/drawing.h"
@@ -15,12 +16,14 @@
 #include "tramu/backendtexture.h"
 #include "tramu/canvas.h"
 #include "tramu/directcontext.h"
+#include "tramu/paint.h"
+#include "tramu/pixmap.h"
 #include "tramu/rendertargets_qorv.h"
+#include "tramu/shader.h"
 #include "tramu/surface.h"
 
 namespace {
 
-using tramu_test::EglContext;
 using tramu_test::FramebufferSurface;
 using tramu_test::kBottomLeftOrigin;
 using tramu_test::kTopLeftOrigin;
@@ -40,19 +43,7 @@ void drawQuadrant(int64_t canvas, int width, int height) {
     org_brondel_skia_Canvas__1nDrawRect(canvas, 0, 0, width / 2.0f, height / 2.0f, red.get());
 }
 
-// A thread whose EGL context is current, and a direct context made over it.
-class Gpu : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(egl.error(), "");
-        context = Ref(org_brondel_skia_DirectContext__1nMakeGL());
-        ASSERT_TRUE(context);
-    }
-    int64_t ctx() const { return context.get(); }
-
-    EglContext egl;
-    Ref context;
-};
+class Gpu : public tramu_test::GpuTest {};
 
 TEST_F(Gpu, SurfaceOverTheHostsFramebufferDrawsIntoIt) {
     struct Case {
@@ -126,6 +117,30 @@ TEST_F(Gpu, RenderTargetSurfaceIsSkiasOwnTexture) {
     EXPECT_EQ(window.pixel(0, 0), kRed);
     EXPECT_EQ(window.pixel(3, 3), kRed);
     EXPECT_EQ(window.pixel(4, 4), kWhite);
+}
+
+// On GPU surfaces the always-dither flag dithers a gradient the paint does not ask to dither: the
+// flags reach the surface. (Raster surfaces take the flags too, but nothing there shows them.)
+TEST_F(Gpu, SurfacePropertiesFlagsReachTheSurface) {
+    constexpr int32_t kAlwaysDither = 1 << 2;
+    const float darkGreys[8] = {0.2f, 0.2f, 0.2f, 1, 0.25f, 0.25f, 0.25f, 1};
+    Ref gradient(org_brondel_skia_Shader__1nMakeLinearGradient(0, 0, 64, 0, darkGreys, 0, nullptr, 2, 0, 0, 0, 0,
+                                                               nullptr));
+    Paint paint;
+    org_brondel_skia_Paint__1nSetShader(paint.get(), gradient.get());
+    auto drawn = [&](const int32_t* props) {
+        Ref surface(org_brondel_skia_Surface__1nMakeRenderTarget(ctx(), 1, 64, 4, kRGBA8888, kPremul, 0, 0,
+                                                                 kTopLeftOrigin, props, 0));
+        org_brondel_skia_Canvas__1nDrawPaint(org_brondel_skia_Surface__1nGetCanvas(surface.get()), paint.get());
+        std::vector<uint32_t> pixels(64 * 4);
+        Owned pixmap(org_brondel_skia_Pixmap__1nMake(64, 4, kRGBA8888, kPremul, 0, pixels.data(), 64 * 4),
+                     org_brondel_skia_Pixmap__1nGetFinalizer());
+        EXPECT_EQ(org_brondel_skia_Surface__1nReadPixelsToPixmap(surface.get(), pixmap.get(), 0, 0), 1);
+        return pixels;
+    };
+    const int32_t none[2] = {0, 0}, dither[2] = {kAlwaysDither, 0};
+    EXPECT_EQ(drawn(none), drawn(nullptr));
+    EXPECT_NE(drawn(dither), drawn(nullptr));
 }
 
 TEST_F(Gpu, ResourceCacheLimitCrossesAsSixtyFourBits) {

@@ -19,9 +19,6 @@ const std::vector<uint32_t> kQuad = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFF
 
 std::vector<int32_t> infoOf(int64_t image) { return describe(org_brondel_skia_Image__1nGetImageInfo, image); }
 
-// SkData keeps its reference count in its first field.
-int32_t dataRefCount(int64_t data) { return *reinterpret_cast<const int32_t*>(static_cast<intptr_t>(data)); }
-
 // --- Makers --------------------------------------------------------------------------------------
 
 TEST(Image, RasterCopiesTheHostPixels) {
@@ -61,14 +58,14 @@ TEST(Image, RasterDataSharesTheBytesAndKeepsThemAlive) {
     Data data = makeData(std::string("\xFF\x00\x00\xFF\x00\xFF\x00\xFF", 8));
     Ref image(org_brondel_skia_Image__1nMakeRasterData(2, 1, kRGBA8888, kPremul, 0, data.get(), 8));
     ASSERT_TRUE(image);
-    EXPECT_EQ(dataRefCount(data.get()), 2);
+    EXPECT_EQ(nvRefCount(data.get()), 2);
     data.reset();
     EXPECT_EQ(readImage(image.get()), std::vector<uint32_t>({0xFFFF0000, 0xFF00FF00}));
 
     EXPECT_EQ(org_brondel_skia_Image__1nMakeRasterData(2, 1, kRGBA8888, kPremul, 0, 0, 8), 0) << "null data";
     Data small = makeData(std::string(7, '\0'));
     EXPECT_EQ(org_brondel_skia_Image__1nMakeRasterData(2, 1, kRGBA8888, kPremul, 0, small.get(), 8), 0) << "too small";
-    EXPECT_EQ(dataRefCount(small.get()), 1) << "a refused image keeps no reference";
+    EXPECT_EQ(nvRefCount(small.get()), 1) << "a refused image keeps no reference";
 }
 
 TEST(Image, FromBitmapCopiesMutablePixelsAndSharesImmutableOnes) {

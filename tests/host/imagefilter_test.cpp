@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "support/drawing.h"
+#include "support/owned.h"
 #include "support/pixels.h"
 #include "support/refusals.h"
 #include "tramu/canvas.h"
 #include "tramu/colorfilter.h"
 #include "tramu/imagefilter.h"
 #include "tramu/paint.h"
+#include "tramu/picturerecorder.h"
 #include "tramu/shader.h"
 #include "tramu/surface.h"
 
@@ -276,6 +278,33 @@ TEST(ImageFilterSources, ImageIsHeldAndMissingSourcesAreEmpty) {
     Ref noPicture(org_brondel_skia_ImageFilter__1nMakePicture(0, 0, 0, 10, 10));
     EXPECT_TRUE(noImage);
     EXPECT_TRUE(noPicture);
+}
+
+// A picture of a blue square with a green one right of it, played into a target rectangle that
+// takes in the blue one only, or that misses the picture altogether.
+TEST(ImageFilterSources, PicturePlaysIntoItsTargetAndIsHeld) {
+    Owned recorder(org_brondel_skia_PictureRecorder__1nMake(), org_brondel_skia_PictureRecorder__1nGetFinalizer());
+    const int64_t canvas = org_brondel_skia_PictureRecorder__1nBeginRecording(recorder, 0, 0, 20, 10, 0);
+    Paint blue(0xFF0000FF), green(0xFF00FF00);
+    org_brondel_skia_Canvas__1nDrawRect(canvas, 0, 0, 10, 10, blue.get());
+    org_brondel_skia_Canvas__1nDrawRect(canvas, 10, 0, 20, 10, green.get());
+    Ref picture(org_brondel_skia_PictureRecorder__1nFinishRecordingAsPicture(recorder));
+    ASSERT_TRUE(picture);
+
+    const int32_t before = refCount(picture.get());
+    Ref blueOnly(org_brondel_skia_ImageFilter__1nMakePicture(picture.get(), 0, 0, 10, 10));
+    Ref missing(org_brondel_skia_ImageFilter__1nMakePicture(picture.get(), 50, 50, 60, 60));
+    ASSERT_TRUE(blueOnly);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(refCount(picture.get()), before + 1) << "only the filter that plays it keeps it";
+    picture.reset();
+
+    const Filtered drawn(blueOnly.get(), 0, 0, 1, 1);
+    EXPECT_EQ(drawn.at(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(drawn.at(15, 5), 0u);
+    const Filtered nothing(missing.get(), 0, 0, 1, 1);
+    EXPECT_EQ(nothing.at(5, 5), 0u);
+    EXPECT_EQ(nothing.at(55, 55), 0u);
 }
 
 TEST(ImageFilterCompositing, BlendAndArithmeticHoldTheirInputs) {

@@ -6,10 +6,16 @@
 #include <limits>
 
 #include "support/drawing.h"
+#include "support/pixel_objects.h"
+#include "tramu/blender.h"
+#include "tramu/canvas.h"
+#include "tramu/imagefilter.h"
 #include "tramu/paint.h"
+#include "tramu/shader.h"
 
 namespace {
 
+using tramu_test::HostCanvas;
 using tramu_test::Paint;
 using tramu_test::Ref;
 using tramu_test::refCount;
@@ -133,6 +139,16 @@ TEST(PaintColor, FourFloatsPinAlphaAndPackBack) {
     EXPECT_EQ(static_cast<uint32_t>(org_brondel_skia_Paint__1nGetColor(paint.get())), 0xFFFF0080u);
 }
 
+TEST(PaintColor, ColourSpaceConvertsToSrgb) {
+    Paint paint;
+    tramu_test::ColorSpace linear(org_brondel_skia_ColorSpace__1nMakeSRGBLinear());
+    org_brondel_skia_Paint__1nSetColor4f(paint.get(), 0.5f, 0, 0, 1, linear);
+    float rgba[4];
+    org_brondel_skia_Paint__1nGetColor4f(paint.get(), rgba);
+    EXPECT_NEAR(rgba[0], 0.7354f, 1e-3f);  // linear 0.5 on sRGB's curve
+    EXPECT_EQ(rgba[3], 1.0f);
+}
+
 TEST(PaintColor, NaNChannelPacksAsZero) {
     Paint paint;
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -185,6 +201,59 @@ TEST(PaintEffects, SlotKeepsItsOwnReferenceAndGetterHandsOutANewOne) {
     }
     // Both the getter's reference and the finalised paint's slot are gone.
     EXPECT_EQ(refCount(blender.get()), base);
+}
+
+TEST(PaintEffects, HostMayReleaseItsShaderRightAfterSettingIt) {
+    Paint paint;
+    Ref shader(org_brondel_skia_Shader__1nMakeColor(static_cast<int32_t>(0xFF00FF00)));
+    const int64_t handle = shader.get();
+    org_brondel_skia_Paint__1nSetShader(paint.get(), handle);
+    EXPECT_EQ(refCount(handle), 2);
+    shader.reset();
+
+    Ref got(org_brondel_skia_Paint__1nGetShader(paint.get()));
+    EXPECT_EQ(got.get(), handle);
+    EXPECT_EQ(refCount(handle), 2);
+    got.reset();
+    HostCanvas target(1, 1);
+    org_brondel_skia_Canvas__1nDrawPaint(target.canvas(), paint.get());
+    EXPECT_EQ(target.pixel(0, 0), 0xFF00FF00u) << "still drawing with the shader";
+
+    org_brondel_skia_Paint__1nSetShader(paint.get(), 0);
+    EXPECT_EQ(org_brondel_skia_Paint__1nGetShader(paint.get()), 0);
+}
+
+TEST(PaintEffects, BlenderThatIsNoModeReadsAsSourceOver) {
+    Paint paint;
+    Ref multiplying(org_brondel_skia_Blender__1nMakeArithmetic(1, 0, 0, 0, 0));
+    ASSERT_TRUE(multiplying);
+    org_brondel_skia_Paint__1nSetBlender(paint.get(), multiplying.get());
+    EXPECT_EQ(org_brondel_skia_Paint__1nGetBlendMode(paint.get()), 3);
+    EXPECT_EQ(org_brondel_skia_Paint__1nHasNothingToDraw(paint.get()), 0);
+    Ref got(org_brondel_skia_Paint__1nGetBlender(paint.get()));
+    EXPECT_EQ(got.get(), multiplying.get());
+}
+
+TEST(PaintEffects, ImageFilterMeansSomethingToDraw) {
+    Paint paint(0);
+    EXPECT_EQ(org_brondel_skia_Paint__1nHasNothingToDraw(paint.get()), 1);
+    Ref blur(org_brondel_skia_ImageFilter__1nMakeBlur(2, 2, 3, 0, nullptr));
+    org_brondel_skia_Paint__1nSetImageFilter(paint.get(), blur.get());
+    EXPECT_EQ(org_brondel_skia_Paint__1nHasNothingToDraw(paint.get()), 0);
+    Ref got(org_brondel_skia_Paint__1nGetImageFilter(paint.get()));
+    EXPECT_EQ(got.get(), blur.get());
+}
+
+TEST(PaintIdentity, SeparatelyMadeEqualShadersMakePaintsUnequal) {
+    Paint a, b;
+    Ref one(org_brondel_skia_Shader__1nMakeColor(static_cast<int32_t>(0xFFFF0000)));
+    Ref two(org_brondel_skia_Shader__1nMakeColor(static_cast<int32_t>(0xFFFF0000)));
+    ASSERT_NE(one.get(), two.get());
+    org_brondel_skia_Paint__1nSetShader(a.get(), one.get());
+    org_brondel_skia_Paint__1nSetShader(b.get(), two.get());
+    EXPECT_EQ(org_brondel_skia_Paint__1nEquals(a.get(), b.get()), 0);
+    org_brondel_skia_Paint__1nSetShader(b.get(), one.get());
+    EXPECT_EQ(org_brondel_skia_Paint__1nEquals(a.get(), b.get()), 1);
 }
 
 TEST(PaintIdentity, ClonesAreEqualAndKeepTheirOwnReferences) {

@@ -4,14 +4,17 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "support/callback_test.h"
 #include "support/drawing.h"
 #include "support/host_drawable.h"
+#include "support/pixel_objects.h"
 #include "tramu/bbhfactory.h"
 #include "tramu/canvas.h"
 #include "tramu/drawable.h"
+#include "tramu/image.h"
 #include "tramu/paint.h"
 #include "tramu/picture.h"
 #include "tramu/picturerecorder.h"
@@ -19,6 +22,7 @@
 namespace {
 
 using tramu_test::HostCanvas;
+using tramu_test::Data;
 using tramu_test::HostDrawable;
 using tramu_test::Owned;
 using tramu_test::ownDrawable;
@@ -228,6 +232,80 @@ TEST_F(PictureTest, FinalisersIgnoreZero) {
                               org_brondel_skia_PictureRecorder__1nGetFinalizer(),
                               org_brondel_skia_BBHFactory__1nGetFinalizer()}) {
         org_brondel_skia_impl_Managed__invokeFinalizer(finalizer, 0);
+    }
+}
+
+// --- Serialisation -------------------------------------------------------------------------------
+
+// What a picture leaves on a white 8x8 canvas.
+std::vector<uint32_t> replay(int64_t picture) {
+    HostCanvas target(8, 8);
+    org_brondel_skia_Canvas__1nClear(target.canvas(), static_cast<int32_t>(0xFFFFFFFF));
+    org_brondel_skia_Picture__1nPlayback(picture, target.canvas(), 0);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) pixels.push_back(target.pixel(x, y));
+    }
+    return pixels;
+}
+
+// A picture that draws the image at (1, 1) to (5, 5) and a green bar below it.
+Ref recordImage(int64_t image, float width, float height) {
+    Owned recorder = makeRecorder();
+    const int64_t canvas = org_brondel_skia_PictureRecorder__1nBeginRecording(recorder.get(), 0, 0, 7, 7, 0);
+    org_brondel_skia_Canvas__1nDrawImageRect(canvas, image, 0, 0, width, height, 1, 1, 5, 5, kNearest, 0, 0, 0);
+    Paint green(kGreen);
+    org_brondel_skia_Canvas__1nDrawRect(canvas, 0, 6, 8, 8, green.get());
+    return Ref(org_brondel_skia_PictureRecorder__1nFinishRecordingAsPicture(recorder.get()));
+}
+
+// The picture's serialised bytes, as a host takes them out of the data.
+std::string serialize(int64_t picture) {
+    Data data(org_brondel_skia_Picture__1nSerializeToData(picture));
+    EXPECT_TRUE(data);
+    return data ? tramu_test::dataBytes(data.get()) : std::string();
+}
+
+// A picture read back from bytes the host kept, in a data of their own.
+Ref deserialize(const std::string& bytes) {
+    return Ref(org_brondel_skia_Picture__1nMakeFromData(tramu_test::makeData(bytes).get()));
+}
+
+TEST_F(PictureTest, SerialisedPictureComesBackWithItsCullAndItsImagesPixels) {
+    // A raster image has no encoded bytes of its own to be written with: red, with a half-transparent
+    // blue right column.
+    Ref image = tramu_test::makeRasterImage(2, 2, {kRed, 0x800000FF, kRed, 0x800000FF});
+    Ref original = recordImage(image.get(), 2, 2);
+    image.reset();
+    const std::string bytes = serialize(original.get());
+    Ref copy = deserialize(bytes);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(cullRect(copy.get()), cullRect(original.get()));
+    const std::vector<uint32_t> drawn = replay(original.get());
+    ASSERT_EQ(drawn[2 * 8 + 2], kRed);
+    EXPECT_EQ(replay(copy.get()), drawn);
+}
+
+TEST_F(PictureTest, PngBytesAnImageCameFromAreWrittenAsTheyAre) {
+    Ref blue = tramu_test::makeRasterImage(3, 3, std::vector<uint32_t>(9, kBlue));
+    // Stored without compression, unlike anything the library's own encoding writes.
+    const std::string png = tramu_test::encodeImage(blue.get(), tramu_test::kPNG, 0, 0);
+    ASSERT_FALSE(png.empty());
+    Ref image(org_brondel_skia_Image__1nMakeFromEncoded(png.data(), static_cast<int32_t>(png.size())));
+    ASSERT_TRUE(image);
+    Ref original = recordImage(image.get(), 3, 3);
+
+    const std::string bytes = serialize(original.get());
+    EXPECT_NE(bytes.find(png), std::string::npos);
+    Ref copy = deserialize(bytes);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(replay(copy.get()), replay(original.get()));
+}
+
+TEST_F(PictureTest, BytesThatAreNoPictureGiveNone) {
+    const std::string bytes = serialize(recordThreeSquares().get());
+    for (const std::string& bad : {std::string("not a picture"), std::string(), bytes.substr(0, bytes.size() / 2)}) {
+        EXPECT_EQ(deserialize(bad).get(), 0) << bad.size() << " bytes";
     }
 }
 

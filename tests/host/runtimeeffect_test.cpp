@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/drawing.h"
+#include "support/pixel_objects.h"
 #include "support/pixels.h"
 #include "support/shader_fill.h"
 #include "tramu/blender.h"
@@ -143,6 +145,27 @@ TEST(RuntimeEffectMakeShader, RefusedRequests) {
     EXPECT_EQ(org_brondel_skia_RuntimeEffect__1nMakeShader(filterChild.get(), 0, one, 1, nullptr), 0);
     EXPECT_EQ(org_brondel_skia_RuntimeEffect__1nMakeShader(filterEffect.get(), 0, nullptr, 0, nullptr), 0);
     EXPECT_EQ(refCount(red.get()), 1);
+}
+
+// The uniform data must be exactly the effect's two floats; the shader keeps the data, the
+// host's own reference may go at once, and a refused request keeps nothing.
+TEST(RuntimeEffectMakeShader, UniformDataMustFillTheUniformsExactly) {
+    Ref point = effect(kPoint);
+    struct Case {
+        const char* name;
+        std::vector<float> floats;
+        bool made;
+    };
+    for (const Case& c : {Case{"exact", {1, 0.5f}, true}, Case{"one float short", {1}, false},
+                          Case{"one float over", {1, 0.5f, 0}, false}, Case{"no bytes", {}, false}}) {
+        SCOPED_TRACE(c.name);
+        Data uniforms = makeData(std::string(reinterpret_cast<const char*>(c.floats.data()), c.floats.size() * 4));
+        Ref shader(org_brondel_skia_RuntimeEffect__1nMakeShader(point.get(), uniforms, nullptr, 0, nullptr));
+        EXPECT_EQ(static_cast<bool>(shader), c.made);
+        EXPECT_EQ(nvRefCount(uniforms), c.made ? 2 : 1);
+        uniforms.reset();
+        if (shader) EXPECT_TRUE(colorNear(ShaderFill(shader.get()).at(0), 0xFFFF8000, 1));
+    }
 }
 
 TEST(RuntimeEffectMakeBlender, BlendsAndRefusals) {

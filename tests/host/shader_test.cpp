@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "support/drawing.h"
+#include "support/pixel_objects.h"
 #include "support/pixels.h"
 #include "support/refusals.h"
 #include "support/shader_fill.h"
@@ -126,6 +127,61 @@ TEST(Gradient, ValidLocalMatrixAndEveryKind) {
     EXPECT_TRUE(withMatrix);
     EXPECT_TRUE(conical);
     EXPECT_TRUE(sweep);
+}
+
+// Dark red in linear light, which is sRGB's half-way red: each maker reads its colours in the
+// colour space given (0 reads them as sRGB), as a canvas in sRGB shows.
+TEST(Gradient, ColoursAreReadInTheColourSpaceGiven) {
+    static constexpr float kLinearHalfRed[] = {0.2140f, 0, 0, 1, 0.2140f, 0, 0, 1};
+    using Maker = int64_t (*)(int64_t colorSpace);
+    const Maker makers[] = {
+            [](int64_t cs) {
+                return org_brondel_skia_Shader__1nMakeLinearGradient(0, 0, 100, 0, kLinearHalfRed, cs, nullptr, 2, 0,
+                                                                     0, 0, 0, nullptr);
+            },
+            [](int64_t cs) {
+                return org_brondel_skia_Shader__1nMakeRadialGradient(0, 0, 200, kLinearHalfRed, cs, nullptr, 2, 0, 0,
+                                                                     0, 0, nullptr);
+            },
+            [](int64_t cs) {
+                return org_brondel_skia_Shader__1nMakeTwoPointConicalGradient(0, 0, 0, 0, 0, 200, kLinearHalfRed, cs,
+                                                                              nullptr, 2, 0, 0, 0, 0, nullptr);
+            },
+            [](int64_t cs) {
+                return org_brondel_skia_Shader__1nMakeSweepGradient(50, 2, 0, 360, kLinearHalfRed, cs, nullptr, 2, 0,
+                                                                    0, 0, 0, nullptr);
+            },
+    };
+    ColorSpace linear(org_brondel_skia_ColorSpace__1nMakeSRGBLinear());
+    ColorSpace srgb(org_brondel_skia_ColorSpace__1nMakeSRGB());
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        SCOPED_TRACE(i);
+        Ref inLinear(makers[i](linear));
+        Ref inSrgb(makers[i](0));
+        ASSERT_TRUE(inLinear);
+        ASSERT_TRUE(inSrgb);
+        EXPECT_TRUE(colorNear(ShaderFill(inLinear.get(), 100, 4, srgb).at(50), 0xFF800000));
+        EXPECT_TRUE(colorNear(ShaderFill(inSrgb.get(), 100, 4, srgb).at(50), 0xFF370000));
+    }
+}
+
+// The makers hold the colour space only for the call; what the gradient keeps is Skia's own.
+TEST(Gradient, HostMayReleaseItsColourSpaceAtOnce) {
+    static constexpr float kOrange[] = {1, 0.5f, 0, 1, 1, 0.5f, 0, 1};
+    ColorSpace srgb(org_brondel_skia_ColorSpace__1nMakeSRGB());
+    ColorSpace p3(org_brondel_skia_ColorSpace__1nMakeDisplayP3());
+    ASSERT_EQ(nvRefCount(p3), 1);
+    Ref kept(org_brondel_skia_Shader__1nMakeLinearGradient(0, 0, 100, 0, kOrange, p3, nullptr, 2, 0, 0, 0, 0, nullptr));
+    ASSERT_TRUE(kept);
+    const uint32_t drawn = ShaderFill(kept.get(), 100, 4, srgb).at(50);
+    EXPECT_TRUE(colorNear(drawn, 0xFFFF7600)) << "P3's orange, deeper than sRGB's";
+    kept.reset();
+    EXPECT_EQ(nvRefCount(p3), 1);
+
+    Ref alone(org_brondel_skia_Shader__1nMakeLinearGradient(0, 0, 100, 0, kOrange, p3, nullptr, 2, 0, 0, 0, 0, nullptr));
+    p3.reset();
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(ShaderFill(alone.get(), 100, 4, srgb).at(50), drawn);
 }
 
 TEST(SolidShaders, PackedAndFloatColours) {

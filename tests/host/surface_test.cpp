@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/drawing.h"
+#include "support/pixel_objects.h"
 #include "tramu/canvas.h"
 #include "tramu/surface.h"
 
@@ -12,6 +13,7 @@ namespace {
 using tramu_test::HostCanvas;
 using tramu_test::Paint;
 using tramu_test::Ref;
+using tramu_test::nvRefCount;
 using tramu_test::refCount;
 
 constexpr int32_t kRGBA8888 = 4, kBGRA8888 = 6;
@@ -96,6 +98,23 @@ TEST(SurfaceMakers, RasterKeepsItsDescriptionAndSize) {
     EXPECT_EQ(colorSpace, 0);
     EXPECT_EQ(org_brondel_skia_Surface__1nGetRecordingContext(surface.get()), 0);
     EXPECT_EQ(org_brondel_skia_Surface__1nMakeRaster(7, 9, kRGBA8888, kPremul, 0, 4, nullptr), 0);  // rows too short
+}
+
+TEST(SurfaceMakers, ImageInfoHandsTheColourSpaceOutWithItsOwnReference) {
+    tramu_test::ColorSpace p3(org_brondel_skia_ColorSpace__1nMakeDisplayP3());
+    ASSERT_EQ(nvRefCount(p3), 1);
+    Ref surface(org_brondel_skia_Surface__1nMakeRaster(4, 4, kRGBA8888, kPremul, p3, 0, nullptr));
+    ASSERT_TRUE(surface);
+    EXPECT_GT(nvRefCount(p3), 1) << "the surface keeps the colour space";
+
+    int64_t colorSpace = 0;
+    EXPECT_EQ(imageInfo(surface.get(), &colorSpace).colorType, kRGBA8888);
+    tramu_test::ColorSpace out(colorSpace);
+    EXPECT_EQ(colorSpace, p3.get());
+    surface.reset();
+    EXPECT_EQ(nvRefCount(p3), 2) << "the host's first handle and the one the surface handed out";
+    out.reset();
+    EXPECT_EQ(nvRefCount(p3), 1);
 }
 
 TEST(SurfaceMakers, NullSurfaceHasASizeAndDrawsNowhere) {
@@ -185,6 +204,65 @@ TEST(SurfaceDraw, DrawsItsContentsAtAnOffset) {
     EXPECT_EQ(target.pixel(2, 1), 0xFF00FF00u);
     EXPECT_EQ(target.pixel(3, 2), 0xFF00FF00u);
     EXPECT_EQ(target.pixel(3, 3), 0xFFFFFFFFu);
+}
+
+// A blue 4x4 raster surface and the bitmaps and pixmaps a host reads and writes it through.
+class SurfacePixels : public ::testing::Test {
+protected:
+    SurfacePixels() { org_brondel_skia_Canvas__1nClear(canvas(), static_cast<int32_t>(kBlue)); }
+    int64_t canvas() const { return org_brondel_skia_Surface__1nGetCanvas(surface.get()); }
+
+    static constexpr uint32_t kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
+    Ref surface{org_brondel_skia_Surface__1nMakeRaster(4, 4, kRGBA8888, kPremul, 0, 0, nullptr)};
+};
+
+uint32_t bitmapColor(int64_t bitmap, int x, int y) {
+    return static_cast<uint32_t>(org_brondel_skia_Bitmap__1nGetColor(bitmap, x, y));
+}
+
+uint32_t pixmapColor(int64_t pixmap, int x, int y) {
+    return static_cast<uint32_t>(org_brondel_skia_Pixmap__1nGetColor(pixmap, x, y));
+}
+
+TEST_F(SurfacePixels, ReadAndWriteThroughBitmapsAndPixmaps) {
+    tramu_test::Bitmap bitmap = tramu_test::makeBitmap(2, 2, kRGBA8888, kPremul, 0);
+    ASSERT_EQ(org_brondel_skia_Surface__1nReadPixels(surface.get(), bitmap, 1, 1), 1);
+    EXPECT_EQ(bitmapColor(bitmap, 1, 1), kBlue);
+
+    org_brondel_skia_Bitmap__1nEraseColor(bitmap, static_cast<int32_t>(kRed));
+    org_brondel_skia_Surface__1nWritePixels(surface.get(), bitmap, 2, 2);
+    tramu_test::Pixmap peeked(org_brondel_skia_Pixmap__1nMakeNull());
+    ASSERT_EQ(org_brondel_skia_Surface__1nPeekPixels(surface.get(), peeked), 1);
+    EXPECT_EQ(pixmapColor(peeked, 3, 3), kRed);
+    EXPECT_EQ(pixmapColor(peeked, 1, 1), kBlue);
+
+    uint32_t pixel = 0;  // one pixel of host memory, RGBA bytes
+    tramu_test::Pixmap one(org_brondel_skia_Pixmap__1nMake(1, 1, kRGBA8888, kPremul, 0, &pixel, 4));
+    ASSERT_EQ(org_brondel_skia_Surface__1nReadPixelsToPixmap(surface.get(), one, 3, 3), 1);
+    EXPECT_EQ(pixmapColor(one, 0, 0), kRed);
+    org_brondel_skia_Pixmap__1nErase(one, static_cast<int32_t>(kGreen));
+    org_brondel_skia_Surface__1nWritePixelsFromPixmap(surface.get(), one, 0, 0);
+    EXPECT_EQ(pixmapColor(peeked, 0, 0), kGreen);
+    EXPECT_EQ(pixmapColor(peeked, 1, 0), kBlue);
+}
+
+TEST_F(SurfacePixels, NothingIsReadOutsideAndWritingOutsideChangesNothing) {
+    tramu_test::Bitmap bitmap = tramu_test::makeBitmap(2, 2, kRGBA8888, kPremul, kRed);
+    EXPECT_EQ(org_brondel_skia_Surface__1nReadPixels(surface.get(), bitmap, 10, 10), 0);
+    EXPECT_EQ(org_brondel_skia_Canvas__1nReadPixels(canvas(), bitmap, 10, 10), 0);
+    EXPECT_EQ(bitmapColor(bitmap, 0, 0), kRed);
+    uint32_t pixel = 0;
+    tramu_test::Pixmap one(org_brondel_skia_Pixmap__1nMake(1, 1, kRGBA8888, kPremul, 0, &pixel, 4));
+    EXPECT_EQ(org_brondel_skia_Surface__1nReadPixelsToPixmap(surface.get(), one, 4, 0), 0);
+
+    org_brondel_skia_Surface__1nWritePixels(surface.get(), bitmap, 4, 4);
+    tramu_test::Bitmap empty(org_brondel_skia_Bitmap__1nMake());
+    EXPECT_EQ(org_brondel_skia_Canvas__1nWritePixels(canvas(), empty, 0, 0), 0);
+    tramu_test::Bitmap all = tramu_test::makeBitmap(4, 4, kRGBA8888, kPremul, 0);
+    ASSERT_EQ(org_brondel_skia_Surface__1nReadPixels(surface.get(), all, 0, 0), 1);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(bitmapColor(all, x, y), kBlue) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // In process, where the host cannot reach through C alone: a GL interface of the host's own for
-// the interface maker, the descriptions the backend makers build, and textures described by the
-// BackendTexture family in use (no export of this library wraps one yet).
+// the interface maker, the descriptions the backend makers build, and a surface over a texture
+// described by the BackendTexture family (no export wraps a backend texture in a surface).
 #include <gtest/gtest.h>
 
 #include "include/core/SkCanvas.h"
 #include "include/core/SkColorSpace.h"
-#include "include/core/SkImage.h"
 #include "include/core/SkSurface.h"
 #include "include/gpu/ganesh/GrBackendSurface.h"
 #include "include/gpu/ganesh/GrDirectContext.h"
-#include "include/gpu/ganesh/SkImageGanesh.h"
 #include "include/gpu/ganesh/SkSurfaceGanesh.h"
 #include "include/gpu/ganesh/gl/GrGLBackendSurface.h"
 #include "include/gpu/ganesh/gl/GrGLInterface.h"
@@ -137,34 +135,6 @@ TEST_F(GpuInProcess, DescribedTextureCanBeDrawnInto) {
     EXPECT_EQ(pixels.at(0, 0), kRed);
     EXPECT_EQ(pixels.at(3, 3), kRed);
     EXPECT_EQ(pixels.at(4, 4), kWhite);
-}
-
-// Skia keeps what it last set on a texture and sets only what differs; the host's own change
-// (here the red channel's swizzle) stays in force until the host says it made one.
-TEST_F(GpuInProcess, ParametersModifiedMakesSkiaSetTheTextureParametersAgain) {
-    tramu_test::Ref context(org_brondel_skia_DirectContext__1nMakeGL());
-    ASSERT_TRUE(context);
-    tramu_test::GlTexture glTexture(1, 1, {kRed});
-    const tramu_test::Owned owned = texture(org_brondel_skia_BackendTexture__1nMakeGL(
-            1, 1, 0, static_cast<int32_t>(glTexture.id()), kGlTexture2D, kGlRgba8));
-    sk_sp<SkImage> image =
-            SkImages::BorrowTextureFrom(ptr<GrDirectContext>(context.get()), *ptr<GrBackendTexture>(owned.get()),
-                                        kTopLeft_GrSurfaceOrigin, kRGBA_8888_SkColorType, kPremul_SkAlphaType, nullptr);
-    ASSERT_TRUE(image);
-    tramu_test::FramebufferSurface window(context.get(), 1, 1);
-    auto show = [&] {
-        org_brondel_skia_Canvas__1nClear(window.canvas(), static_cast<int32_t>(kWhite));
-        org_brondel_skia_Canvas__1nDrawImageRect(window.canvas(), handle(image.get()), 0, 0, 1, 1, 0, 0, 1, 1, 0, 0,
-                                                 0, 0);
-        org_brondel_skia_DirectContext__1nFlushAndSubmit(context.get(), window.surface(), kSyncCpu);
-        return window.pixel(0, 0);
-    };
-    EXPECT_EQ(show(), kRed);
-    glTexture.setParameter(tramu_test::kGlTextureSwizzleR, tramu_test::kGlZero);
-    EXPECT_EQ(show(), 0xFF000000u);  // Skia still believes the swizzle is its own
-    org_brondel_skia_BackendTexture__1nGLTextureParametersModified(owned.get());
-    EXPECT_EQ(show(), kRed);
-    glTexture.setParameter(tramu_test::kGlTextureSwizzleR, tramu_test::kGlRed);
 }
 
 }  // namespace

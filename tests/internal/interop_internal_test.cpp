@@ -107,7 +107,7 @@ TEST(OptionalInputs, NullGivesNothingAndValuesKeepTheirOrder) {
     const int32_t ir[4] = {-1, 2, 30, 40};
     EXPECT_EQ(*toIRect(ir), SkIRect::MakeLTRB(-1, 2, 30, 40));
 
-    const int32_t props[2] = {1, 2};  // the dither flag, BGR horizontal
+    const int32_t props[2] = {1, 2};  // device-independent fonts, BGR horizontal
     auto surfaceProps = toSurfaceProps(props);
     EXPECT_EQ(surfaceProps->flags(), 1u);
     EXPECT_EQ(surfaceProps->pixelGeometry(), kBGR_H_SkPixelGeometry);

@@ -1,12 +1,10 @@
-// In process, where the host cannot yet reach: serialised pictures keep their images (byte data
-// and its finaliser belong to another family), and shadows of a path (paths likewise).
+// In process, what only a comparison with Skia's own calls shows: that Skia alone would lose a
+// serialised picture's raster images and still reads the library's bytes as any picture, and that
+// the shadow exports give exactly what Skia's shadow utilities give for the same arguments.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
-#include "include/codec/SkCodec.h"
-#include "include/codec/SkPngDecoder.h"
 #include "include/core/SkBitmap.h"
 #include "include/core/SkCanvas.h"
 #include "include/core/SkData.h"
@@ -15,7 +13,6 @@
 #include "include/core/SkPicture.h"
 #include "include/core/SkPictureRecorder.h"
 #include "include/core/SkPoint3.h"
-#include "include/encode/SkPngEncoder.h"
 #include "include/utils/SkShadowUtils.h"
 #include "interop/handles.h"
 #include "tramu/picture.h"
@@ -60,21 +57,9 @@ sk_sp<SkPicture> pictureWithImage() {
     return recorder.finishRecordingAsPicture();
 }
 
-// The library's exports take and return handles; these hold the references they hand out.
+// The library's serialisation, holding the reference the export hands out.
 sk_sp<SkData> serialize(const SkPicture* picture) {
     return sk_sp<SkData>(ptr<SkData>(org_brondel_skia_Picture__1nSerializeToData(handle(picture))));
-}
-
-sk_sp<SkPicture> deserialize(const SkData* data) {
-    return sk_sp<SkPicture>(ptr<SkPicture>(org_brondel_skia_Picture__1nMakeFromData(handle(data))));
-}
-
-TEST(PictureSerialization, RoundTripKeepsCullRectAndImages) {
-    const sk_sp<SkPicture> original = pictureWithImage();
-    const sk_sp<SkPicture> copy = deserialize(serialize(original.get()).get());
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->cullRect(), original->cullRect());
-    EXPECT_EQ(replay(copy.get()), replay(original.get()));
 }
 
 TEST(PictureSerialization, SkiasDefaultWouldDropTheImage) {
@@ -92,28 +77,6 @@ TEST(PictureSerialization, ProceduresKeepSkiasPictureFormat) {
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->cullRect(), original->cullRect());
     EXPECT_EQ(plain->approximateOpCount(), original->approximateOpCount());
-    EXPECT_FALSE(deserialize(SkData::MakeWithCString("not a picture").get()));
-}
-
-TEST(PictureSerialization, PngBytesAnImageCameFromAreWrittenAsTheyAre) {
-    SkBitmap pixels;
-    pixels.allocN32Pixels(3, 3);
-    pixels.eraseColor(SK_ColorBLUE);
-    SkPngEncoder::Options stored;
-    stored.fZLibLevel = 0;  // unlike anything the library's own encoding would write
-    const sk_sp<SkData> png = SkPngEncoder::Encode(pixels.pixmap(), stored);
-    ASSERT_TRUE(png);
-    const sk_sp<SkImage> image = SkCodecs::DeferredImage(SkPngDecoder::Decode(png, nullptr));
-    ASSERT_TRUE(image);
-
-    SkPictureRecorder recorder;
-    recorder.beginRecording(SkRect::MakeWH(kSize, kSize))->drawImage(image, 1, 1);
-    const sk_sp<SkPicture> original = recorder.finishRecordingAsPicture();
-    const sk_sp<SkData> data = serialize(original.get());
-    const auto* begin = data->bytes();
-    const auto* end = begin + data->size();
-    EXPECT_NE(std::search(begin, end, png->bytes(), png->bytes() + png->size()), end);
-    EXPECT_EQ(replay(deserialize(data.get()).get()), replay(original.get()));
 }
 
 TEST(ShadowUtils, DrawShadowPassesEveryArgumentInItsPlace) {
@@ -139,17 +102,6 @@ TEST(ShadowUtils, DrawShadowPassesEveryArgumentInItsPlace) {
         EXPECT_EQ(exported, direct) << c.flags;
         EXPECT_NE(exported, render([](SkCanvas*) {})) << "a shadow must be drawn";
     }
-}
-
-TEST(ShadowUtils, ShadowFallsAwayFromTheLight) {
-    const SkPath path = SkPath::Rect(SkRect::MakeLTRB(3, 3, 5, 5));
-    const auto pixels = render([&](SkCanvas* canvas) {
-        org_brondel_skia_ShadowUtils__1nDrawShadow(handle(canvas), handle(&path), 0, 0, 4, -20, -20, 40, 2, 0,
-                                                   static_cast<int32_t>(0xFF000000), 1);
-    });
-    auto at = [&](int x, int y) { return SkColorGetR(pixels[y * kSize + x]); };
-    EXPECT_LT(at(6, 6), at(1, 1)) << "darker on the side away from a light above and to the left";
-    EXPECT_EQ(at(0, 0), 0xFF);
 }
 
 TEST(ShadowUtils, TonalColorsAreTheTwoHalvesOfOneResult) {

@@ -26,6 +26,8 @@ void releaseRef(int64_t handle) {
 
 int32_t refCount(int64_t handle) { return org_brondel_skia_impl_RefCnt__getRefCount(handle); }
 
+int32_t nvRefCount(int64_t handle) { return *reinterpret_cast<const int32_t*>(static_cast<intptr_t>(handle)); }
+
 Paint::Paint() : fHandle(org_brondel_skia_Paint__1nMake()) {}
 
 Paint::Paint(uint32_t argb) : Paint() { color(argb); }
@@ -43,12 +45,12 @@ Paint& Paint::stroke(float width) {
     return *this;
 }
 
-HostCanvas::HostCanvas(int width, int height)
+HostCanvas::HostCanvas(int width, int height, int64_t colorSpace)
     : fWidth(width),
       fHeight(height),
       fPixels(static_cast<size_t>(width) * height * 4, 0),
-      fSurface(org_brondel_skia_Surface__1nMakeRasterDirect(width, height, kRGBA8888, kPremul, 0, fPixels.data(),
-                                                            width * 4, nullptr)),
+      fSurface(org_brondel_skia_Surface__1nMakeRasterDirect(width, height, kRGBA8888, kPremul, colorSpace,
+                                                            fPixels.data(), width * 4, nullptr)),
       fCanvas(fSurface ? org_brondel_skia_Surface__1nGetCanvas(fSurface.get()) : 0) {}
 
 HostCanvas::~HostCanvas() = default;

@@ -14,6 +14,8 @@ bool closeTo(uint32_t a, uint32_t b, int tolerance);
 // Drops one reference through the shared release, as a host finaliser would.
 void releaseRef(int64_t handle);
 int32_t refCount(int64_t handle);
+// The count of an object without a virtual table (byte data, colour spaces), kept in its first field.
+int32_t nvRefCount(int64_t handle);
 
 // One reference to a reference-counted object; 0 holds nothing.
 class Ref {
@@ -50,10 +52,11 @@ private:
     int64_t fHandle;
 };
 
-// A premultiplied RGBA 8888 raster surface over pixels that the test holds.
+// A premultiplied RGBA 8888 raster surface over pixels that the test holds, in the colour space
+// given (0: none, so that nothing is colour-managed).
 class HostCanvas {
 public:
-    HostCanvas(int width, int height);
+    HostCanvas(int width, int height, int64_t colorSpace = 0);
     HostCanvas(const HostCanvas&) = delete;
     ~HostCanvas();
 

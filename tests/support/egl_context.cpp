@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <utility>
 
 namespace tramu_test {
 
@@ -155,7 +156,11 @@ GlTexture::GlTexture(int width, int height, const std::vector<uint32_t>& argb) :
     }
 }
 
-GlTexture::~GlTexture() { glDeleteTextures(1, &fTexture); }
+GlTexture::~GlTexture() {
+    if (fTexture) glDeleteTextures(1, &fTexture);
+}
+
+uint32_t GlTexture::release() { return std::exchange(fTexture, 0u); }
 
 void GlTexture::setParameter(int32_t name, int32_t value) const {
     const Kept keptTexture(GL_TEXTURE_BINDING_2D);

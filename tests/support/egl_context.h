@@ -63,6 +63,8 @@ public:
     GlTexture(const GlTexture&) = delete;
     ~GlTexture();
     uint32_t id() const { return fTexture; }
+    // For a texture that Skia has taken over: the destructor leaves it to Skia.
+    uint32_t release();
     // Sets a texture parameter behind Skia's back, leaving the bindings as found.
     void setParameter(int32_t name, int32_t value) const;
     // Reads the texture through a framebuffer object of its own.

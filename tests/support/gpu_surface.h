@@ -1,11 +1,15 @@
 // A GPU surface over a framebuffer that the test owns, made through the exports as a host's
-// window layer would: a backend render target over the framebuffer, wrapped by the Surface family.
+// window layer would: a backend render target over the framebuffer, wrapped by the Surface family;
+// and the fixture of GPU tests, a direct context over the thread's current EGL context.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "support/drawing.h"
 #include "support/egl_context.h"
+#include "tramu/directcontext.h"
 
 namespace tramu_test {
 
@@ -30,6 +34,20 @@ private:
     GlFramebuffer fFramebuffer;
     int32_t fOrigin;
     Ref fSurface;
+};
+
+// A thread whose EGL context is current, and a direct context made over it.
+class GpuTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(egl.error(), "");
+        context = Ref(org_brondel_skia_DirectContext__1nMakeGL());
+        ASSERT_TRUE(context);
+    }
+    int64_t ctx() const { return context.get(); }
+
+    EglContext egl;
+    Ref context;
 };
 
 }  // namespace tramu_test

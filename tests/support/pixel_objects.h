@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tramu/bitmap.h"
@@ -15,6 +14,7 @@
 #include "tramu/pixelref.h"
 #include "tramu/pixmap.h"
 #include "support/drawing.h"
+#include "support/owned.h"
 
 namespace tramu_test {
 
@@ -26,35 +26,12 @@ enum EncodedFormat : int32_t { kBMP = 0, kGIF = 1, kICO = 2, kJPEG = 3, kPNG = 4
 // Calls the finaliser at that address with the handle, as the host does.
 void finalize(int64_t finalizer, int64_t handle);
 
-// An object of the family whose finaliser GetFinalizer returns, freed when the holder goes;
-// 0 holds nothing.
-template <int64_t (*GetFinalizer)()>
-class Owned {
-public:
-    explicit Owned(int64_t handle = 0) : fHandle(handle) {}
-    Owned(Owned&& other) noexcept : fHandle(std::exchange(other.fHandle, 0)) {}
-    Owned& operator=(Owned&& other) noexcept {
-        std::swap(fHandle, other.fHandle);
-        return *this;
-    }
-    ~Owned() { reset(); }
-    void reset() {
-        if (fHandle) finalize(GetFinalizer(), std::exchange(fHandle, 0));
-    }
-    int64_t release() { return std::exchange(fHandle, 0); }
-    int64_t get() const { return fHandle; }
-    explicit operator bool() const { return fHandle != 0; }
-
-private:
-    int64_t fHandle;
-};
-
-using Bitmap = Owned<org_brondel_skia_Bitmap__1nGetFinalizer>;
-using Pixmap = Owned<org_brondel_skia_Pixmap__1nGetFinalizer>;
-using PixelRef = Owned<org_brondel_skia_PixelRef__1nGetFinalizer>;
-using ColorSpace = Owned<org_brondel_skia_ColorSpace__1nGetFinalizer>;
-using Codec = Owned<org_brondel_skia_Codec__1nGetFinalizer>;
-using Data = Owned<org_brondel_skia_Data__1nGetFinalizer>;
+using Bitmap = OwnedBy<org_brondel_skia_Bitmap__1nGetFinalizer>;
+using Pixmap = OwnedBy<org_brondel_skia_Pixmap__1nGetFinalizer>;
+using PixelRef = OwnedBy<org_brondel_skia_PixelRef__1nGetFinalizer>;
+using ColorSpace = OwnedBy<org_brondel_skia_ColorSpace__1nGetFinalizer>;
+using Codec = OwnedBy<org_brondel_skia_Codec__1nGetFinalizer>;
+using Data = OwnedBy<org_brondel_skia_Data__1nGetFinalizer>;
 
 // A new bitmap with allocated pixels of that description, erased to argb.
 Bitmap makeBitmap(int32_t width, int32_t height, int32_t colorType, int32_t alphaType, uint32_t argb);

@@ -9,7 +9,8 @@ namespace tramu_test {
 
 class ShaderFill {
 public:
-    explicit ShaderFill(int64_t shader, int width = 100, int height = 4);
+    // On a canvas in that colour space; 0 leaves colours unmanaged, so colour spaces show only with one.
+    explicit ShaderFill(int64_t shader, int width = 100, int height = 4, int64_t colorSpace = 0);
     // The pixel at x on the second row, packed ARGB.
     uint32_t at(int x) const { return fTarget.pixel(x, 1); }
 
