@@ -1,0 +1,34 @@
+#include "text/shaper/ShapingSetup.h"
+
+#include "include/core/SkFontMgr.h"
+
+namespace tramu {
+
+sk_sp<SkFontMgr> makeDefaultFontMgr();  // FONTMGR-PENDING
+
+ShapingSetup::ShapingSetup(const SkString& text, const SkFont& font, const ShapingFeatureRecord* features,
+                           int32_t featuresCount, int32_t options)
+        : fText(text), fGraphemes(pelmo::shaper::graphemeBreakIterator(text)) {
+    if (!fGraphemes) return;
+    fFeatures = toShaperFeatures(features, featuresCount);
+    const char* utf8 = text.c_str();
+    const size_t bytes = text.size();
+    // 0xFE and 0xFF are ICU's default levels: direction from the first strong character, with
+    // left to right or right to left when there is none.
+    fBidi = SkShaper::MakeBiDiRunIterator(utf8, bytes, (options & kDefaultLeftToRight) ? 0xFE : 0xFF);
+    if (!fBidi) return;
+    fScript = SkShaper::MakeHbIcuScriptRunIterator(utf8, bytes);
+    if (!fScript) return;
+    fLanguage = SkShaper::MakeStdLanguageRunIterator(utf8, bytes);
+    if (!fLanguage) return;
+    // A manager of its own for every call: fallback never depends on the shaper's manager.
+    fFontRuns = makeFontRunIterator(utf8, bytes, font, makeDefaultFontMgr(), fGraphemes,
+                                    options & kWhitespaceStays, options & kPunctuationStays);
+}
+
+void ShapingSetup::shape(const SkShaper& shaper, float width, SkShaper::RunHandler* handler) const {
+    shaper.shape(fText.c_str(), fText.size(), *fFontRuns, *fBidi, *fScript, *fLanguage, fFeatures.data(),
+                 fFeatures.size(), width, handler);
+}
+
+}  // namespace tramu
