@@ -2,15 +2,12 @@
 #include "include/core/SkFontMgr.h"
 #include "interop/handles.h"
 #include "interop/utf16_index_converter.h"
+#include "text/FontMgr.h"
 #include "text/shaper/FontRunIterator.h"
 #include "text/shaper/ShapingSetup.h"
 #include "tramu/shaper.h"
 
 using namespace tramu;
-
-namespace tramu {
-sk_sp<SkFontMgr> makeDefaultFontMgr();  // FONTMGR-PENDING
-}
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "text/shaper/ShapingSetup.h"
 
-#include "include/core/SkFontMgr.h"
+#include "text/FontMgr.h"
 
 namespace tramu {
-
-sk_sp<SkFontMgr> makeDefaultFontMgr();  // FONTMGR-PENDING
 
 ShapingSetup::ShapingSetup(const SkString& text, const SkFont& font, const ShapingFeatureRecord* features,
                            int32_t featuresCount, int32_t options)
