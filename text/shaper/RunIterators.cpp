@@ -3,6 +3,7 @@
 #include "interop/handles.h"
 #include "interop/utf16_index_converter.h"
 #include "text/FontMgr.h"
+#include "text/shaper/BidiLevel.h"
 #include "text/shaper/FontRunIterator.h"
 #include "text/shaper/ShapingSetup.h"
 #include "tramu/shaper.h"
@@ -59,7 +60,8 @@ TRAMU_API(int32_t) org_brondel_skia_shaper_HbIcuScriptRunIterator__1nGetCurrentS
 
 TRAMU_API(int64_t) org_brondel_skia_shaper_IcuBidiRunIterator__1nMake(int64_t text, int32_t level) {
     const SkString& string = *ptr<SkString>(text);
-    return own(SkShaper::MakeIcuBiDiRunIterator(string.c_str(), string.size(), static_cast<uint8_t>(level)).release());
+    const uint8_t paragraphLevel = resolveBidiLevel(string.c_str(), string.size(), static_cast<uint8_t>(level));
+    return own(SkShaper::MakeIcuBiDiRunIterator(string.c_str(), string.size(), paragraphLevel).release());
 }
 
 TRAMU_API(int32_t) org_brondel_skia_shaper_IcuBidiRunIterator__1nGetCurrentLevel(int64_t iterator) {

@@ -1,6 +1,9 @@
 #include "text/shaper/ShapingSetup.h"
 
+#include <unicode/ubidi.h>
+
 #include "text/FontMgr.h"
+#include "text/shaper/BidiLevel.h"
 
 namespace tramu {
 
@@ -11,9 +14,10 @@ ShapingSetup::ShapingSetup(const SkString& text, const SkFont& font, const Shapi
     fFeatures = toShaperFeatures(features, featuresCount);
     const char* utf8 = text.c_str();
     const size_t bytes = text.size();
-    // 0xFE and 0xFF are ICU's default levels: direction from the first strong character, with
-    // left to right or right to left when there is none.
-    fBidi = SkShaper::MakeBiDiRunIterator(utf8, bytes, (options & kDefaultLeftToRight) ? 0xFE : 0xFF);
+    // ICU's default levels: the direction of the first strong character, or the level's own
+    // direction when there is none.
+    const uint8_t level = (options & kDefaultLeftToRight) ? UBIDI_DEFAULT_LTR : UBIDI_DEFAULT_RTL;
+    fBidi = SkShaper::MakeBiDiRunIterator(utf8, bytes, resolveBidiLevel(utf8, bytes, level));
     if (!fBidi) return;
     fScript = SkShaper::MakeHbIcuScriptRunIterator(utf8, bytes);
     if (!fScript) return;
