@@ -80,7 +80,7 @@ TEST_F(RunHandlerTest, CallbacksFollowSkiasOrderAndLendTheRunBeingHandled) {
 
     EXPECT_EQ(handler.log(), (std::vector<std::string>{"beginLine", "runInfo", "commitRunInfo", "runBuffer",
                                                        "commitRunBuffer", "commitLine"}));
-    Owned line = tramu_test::shapeLine("Hello", sans.get(), 4);
+    Owned line = tramu_test::shapeLine("Hello", sans.get(), TRAMU_SHAPING_DEFAULT_LTR);
     const RunInfo expected = {0, std::bit_cast<int32_t>(org_brondel_skia_TextLine__1nGetWidth(line.get())), 0, 5, 0, 5};
     EXPECT_EQ(infos, (std::vector<RunInfo>{expected, expected, expected}));
     EXPECT_EQ(fontSizes, (std::vector<float>{20, 20, 20}));
@@ -96,7 +96,7 @@ TEST_F(RunHandlerTest, BuffersAreZeroUntilTheShaperHasFilledThem) {
     EXPECT_EQ(during.glyphs, std::vector<uint16_t>(5, 0));
     EXPECT_EQ(during.positions, std::vector<float>(10, 0));
     EXPECT_EQ(during.clusters, std::vector<int32_t>(5, 0));
-    const tramu_test::LineContents line = tramu_test::readLine(tramu_test::shapeLine("Hello", sans.get(), 4).get());
+    const tramu_test::LineContents line = tramu_test::readLine(tramu_test::shapeLine("Hello", sans.get(), TRAMU_SHAPING_DEFAULT_LTR).get());
     EXPECT_EQ(after.glyphs, line.glyphs);
     EXPECT_EQ(after.positions, line.positions);
     EXPECT_EQ(after.clusters, (std::vector<int32_t>{0, 1, 2, 3, 4}));

@@ -120,7 +120,6 @@ protected:
     }
 
     static constexpr int32_t kPrimary = 1, kFallback = 0;
-    static constexpr int32_t kPunctuationStays = 1, kWhitespaceStays = 2;
 };
 
 TEST_F(FontRunIteratorTest, TextThePrimaryFontCoversIsOneRun) {
@@ -155,13 +154,13 @@ TEST_F(FontRunIteratorTest, SingleCharactersBothFontsHaveStayOnlyWhenTheirFlagIs
     const std::vector<RunEnd> kept = {{1, kPrimary}, {4, kFallback}};
     const Case cases[] = {
             {"a\u0416 \u0416", 0, split},
-            {"a\u0416 \u0416", kPunctuationStays, split},
-            {"a\u0416 \u0416", kWhitespaceStays, kept},
+            {"a\u0416 \u0416", TRAMU_SHAPING_PUNCTUATION_STAYS, split},
+            {"a\u0416 \u0416", TRAMU_SHAPING_WHITESPACE_STAYS, kept},
             {"a\u0416.\u0416", 0, split},
-            {"a\u0416.\u0416", kWhitespaceStays, split},
-            {"a\u0416.\u0416", kPunctuationStays, kept},
+            {"a\u0416.\u0416", TRAMU_SHAPING_WHITESPACE_STAYS, split},
+            {"a\u0416.\u0416", TRAMU_SHAPING_PUNCTUATION_STAYS, kept},
             {"a\u0416\u00AD\u0416", 0, kept},  // controls stay whatever the flags
-            {"a\u0416 \u0416", kWhitespaceStays | 4 | 8, kept},
+            {"a\u0416 \u0416", TRAMU_SHAPING_WHITESPACE_STAYS | TRAMU_SHAPING_DEFAULT_LTR | 8, kept},
     };
     for (const Case& c : cases) EXPECT_EQ(fontRuns(c.text, primary.get(), c.options), c.expected) << c.text << " " << c.options;
 }

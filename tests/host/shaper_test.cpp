@@ -169,8 +169,8 @@ TEST(ShapeLine, OptionBitTwoChoosesTheDirectionOfTextWithoutStrongCharacters) {
     for (int32_t options : {0, 1, 2, 3, 8, 0x100}) {
         EXPECT_EQ(tramu_test::readLine(tramu_test::shapeLine(".,", sans.get(), options).get()).glyphs, rightToLeft)
                 << options;
-        EXPECT_EQ(tramu_test::readLine(tramu_test::shapeLine(".,", sans.get(), options | 4).get()).glyphs, leftToRight)
-                << (options | 4);
+        EXPECT_EQ(tramu_test::readLine(tramu_test::shapeLine(".,", sans.get(), options | TRAMU_SHAPING_DEFAULT_LTR).get()).glyphs, leftToRight)
+                << (options | TRAMU_SHAPING_DEFAULT_LTR);
     }
     // A strong character decides whatever the bit says.
     EXPECT_EQ(tramu_test::readLine(tramu_test::shapeLine(".,a", sans.get(), 0).get()).glyphs.front(), stop);
@@ -180,7 +180,7 @@ TEST(ShapeLine, CharactersThePrimaryFontLacksComeFromAFallbackFont) {
     Ref serif = tramu_test::typefaceFromFile(tramu_test::kDejaVuSerif);
     ASSERT_EQ(org_brondel_skia_Typeface__1nGetUTF32Glyph(serif.get(), 0x0633), 0) << "DejaVu Serif has no Arabic";
     Owned font = tramu_test::fontOf(serif.get(), 20);
-    for (int32_t options : {0, 4}) {
+    for (int32_t options : {0, TRAMU_SHAPING_DEFAULT_LTR}) {
         Owned line = tramu_test::shapeLine("abc \u0633\u0644\u0627\u0645 def", font.get(), options);
         const tramu_test::LineContents c = tramu_test::readLine(line.get());
         ASSERT_EQ(c.glyphs.size(), 11u);  // the Arabic lam and alef join into one glyph

@@ -19,13 +19,11 @@ using tramu_test::LineContents;
 using tramu_test::Owned;
 using tramu_test::readLine;
 
-constexpr int32_t kLeftToRight = 4;
-
 class TextLineTest : public ::testing::Test {
 protected:
     TextLineTest() : sans(tramu_test::fontFromFile(tramu_test::kDejaVuSans, 20)) {}
 
-    Owned line(const char* utf8) { return tramu_test::shapeLine(utf8, sans.get(), kLeftToRight); }
+    Owned line(const char* utf8) { return tramu_test::shapeLine(utf8, sans.get(), TRAMU_SHAPING_DEFAULT_LTR); }
 
     static float width(const Owned& l) { return org_brondel_skia_TextLine__1nGetWidth(l.get()); }
     static std::vector<float> glyphXs(const LineContents& c) {

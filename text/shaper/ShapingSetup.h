@@ -12,13 +12,14 @@
 #include "modules/skshaper/include/SkShaper.h"
 #include "text/shaper/FontRunIterator.h"
 #include "text/shaper/GraphemeBreakIterator.h"
+#include "tramu/shaper.h"
 
 namespace tramu {
 
 // The options bits the host passes (ShapingOptionsFlags).
-constexpr int32_t kPunctuationStays = 1;
-constexpr int32_t kWhitespaceStays = 2;
-constexpr int32_t kDefaultLeftToRight = 4;
+constexpr int32_t kPunctuationStays = TRAMU_SHAPING_PUNCTUATION_STAYS;
+constexpr int32_t kWhitespaceStays = TRAMU_SHAPING_WHITESPACE_STAYS;
+constexpr int32_t kDefaultLeftToRight = TRAMU_SHAPING_DEFAULT_LTR;
 
 class ShapingSetup {
 public:
