@@ -40,7 +40,11 @@ function(tramu_skia_client target)
   target_compile_options(${target} PRIVATE -stdlib=libc++ -fno-rtti -fno-exceptions)
   target_compile_definitions(${target} PRIVATE
     SK_BUILD_FOR_ANDROID SK_GL SK_GANESH SK_RELEASE
-    SK_DISABLE_LEGACY_SHAPER_FACTORY SK_IMAGE_READ_PIXELS_DISABLE_LEGACY_API)
+    SK_DISABLE_LEGACY_SHAPER_FACTORY SK_IMAGE_READ_PIXELS_DISABLE_LEGACY_API
+    # skshaper was built with HarfBuzz and ICU and with the legacy SkShaper entry points, whose
+    # virtual shape() overloads sit ahead of the span overload in SkShaper's table: leaving
+    # SK_DISABLE_LEGACY_SKSHAPER_FUNCTIONS undefined keeps every slot where the archive has it.
+    SK_SHAPER_HARFBUZZ_AVAILABLE SK_SHAPER_UNICODE_AVAILABLE)
   target_include_directories(${target} SYSTEM PRIVATE ${SKIA_INCLUDE_DIR} ${ICU_INCLUDE_DIRS})
 endfunction()
 
