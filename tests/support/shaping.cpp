@@ -18,11 +18,6 @@ Owned fontOf(int64_t typeface, float size) {
     return Owned(org_brondel_skia_Font__1nMakeTypefaceSize(typeface, size), org_brondel_skia_Font__1nGetFinalizer());
 }
 
-Owned fontFromFile(const char* path, float size) {
-    Ref typeface = typefaceFromFile(path);
-    return fontOf(typeface.get(), size);
-}
-
 Owned harfBuzzShaper() {
     Ref manager(org_brondel_skia_FontMgr__1nDefault());
     return Owned(org_brondel_skia_shaper_Shaper__1nMakeShapeThenWrap(manager.get()),
@@ -30,7 +25,6 @@ Owned harfBuzzShaper() {
 }
 
 Owned ownLine(int64_t line) { return Owned(line, org_brondel_skia_TextLine__1nGetFinalizer()); }
-Owned ownBlob(int64_t blob) { return Owned(blob, org_brondel_skia_TextBlob__1nGetFinalizer()); }
 Owned ownRunIterator(int64_t iterator) {
     return Owned(iterator, org_brondel_skia_shaper_ManagedRunIterator__1nGetFinalizer());
 }

@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "support/owned.h"
+#include "support/text_blobs.h"
 
 namespace tramu_test {
 
 // A managed string over UTF-8 text.
 Owned managedString(const char* utf8);
-// A font over a typeface read from a font file, or over a typeface handle.
-Owned fontFromFile(const char* path, float size);
+// A font over a typeface handle (fontFromFile and ownBlob come from text_blobs.h).
 Owned fontOf(int64_t typeface, float size);
 // Skia's full shaper (HarfBuzz, shape then wrap) over the platform font manager.
 Owned harfBuzzShaper();
 // Takes over a handle with the finaliser of its family.
 Owned ownLine(int64_t line);
-Owned ownBlob(int64_t blob);
 Owned ownRunIterator(int64_t iterator);
 
 // The family name of a font's typeface.
