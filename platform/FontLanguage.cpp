@@ -28,12 +28,22 @@ LanguageFit::Need LanguageFit::needOf(const char* tag) {
     int32_t parsed = 0;
     uloc_forLanguageTag(tag, locale, sizeof locale, &parsed, &status);
     if (U_FAILURE(status) || !*locale) return need;
+    // ICU would guess English for a tag that names neither a language nor a real script.
+    char language[ULOC_LANG_CAPACITY] = {};
+    char givenScript[ULOC_SCRIPT_CAPACITY] = {};
+    uloc_getLanguage(locale, language, sizeof language, &status);
+    uloc_getScript(locale, givenScript, sizeof givenScript, &status);
+    const bool noLanguage = !*language || std::strcmp(language, "und") == 0;
+    const bool noScript = !*givenScript || givenScript[0] == 'Z';  // Zzzz, Zyyy, Zinh, Zxxx, Zmth...
+    if (U_FAILURE(status) || (noLanguage && noScript)) return need;
     uloc_addLikelySubtags(locale, likely, sizeof likely, &status);
     if (U_FAILURE(status)) return need;
 
     UScriptCode codes[8];
     const int32_t codeCount = uscript_getCode(likely, codes, 8, &status);
     for (int32_t i = 0; U_SUCCESS(status) && i < codeCount; ++i) {
+        // Bopomofo annotates traditional Chinese; fonts for the Han characters alone serve it.
+        if (codes[i] == USCRIPT_BOPOMOFO) continue;
         const UScriptCode code = hanScript(codes[i]) ? USCRIPT_HAN : codes[i];
         UChar sample[8];
         UErrorCode sampleStatus = U_ZERO_ERROR;

@@ -45,35 +45,44 @@ const Generic kGenerics[] = {{"sans-serif", kSansSerif}, {"sans", kSansSerif}, {
 
 uint16_t readU16(const uint8_t* at) { return static_cast<uint16_t>(at[0] << 8 | at[1]); }
 
-// The typographic subfamily (name 17), else the subfamily (name 2), from an OpenType name
-// table: Windows English (UTF-16BE), else Macintosh English (Roman, read as Latin-1).
-SkString englishName(const SkData* table) {
+// An English name from an OpenType name table: Windows English (UTF-16BE), else Macintosh
+// English (Roman, read as Latin-1).
+SkString englishName(const SkData* table, uint16_t nameId) {
     if (!table || table->size() < 6) return SkString();
     const uint8_t* base = table->bytes();
     const size_t size = table->size();
     const size_t count = readU16(base + 2);
     const size_t strings = readU16(base + 4);
-    for (uint16_t wantedId : {17, 2}) {
-        for (int platform : {3, 1}) {
-            for (size_t i = 0; i < count && 6 + (i + 1) * 12 <= size; ++i) {
-                const uint8_t* record = base + 6 + i * 12;
-                const uint16_t language = readU16(record + 4);
-                const bool english = platform == 3 ? (language & 0xFF) == 0x09 : language == 0;
-                if (readU16(record) != platform || readU16(record + 6) != wantedId || !english) continue;
-                const size_t length = readU16(record + 8);
-                const size_t offset = strings + readU16(record + 10);
-                if (offset + length > size) continue;
-                SkString name;
-                if (platform == 1) {
-                    for (size_t b = 0; b < length; ++b) name.appendUnichar(base[offset + b]);
-                } else {
-                    for (size_t b = 0; b + 1 < length; b += 2) name.appendUnichar(readU16(base + offset + b));
-                }
-                return name;
+    for (int platform : {3, 1}) {
+        for (size_t i = 0; i < count && 6 + (i + 1) * 12 <= size; ++i) {
+            const uint8_t* record = base + 6 + i * 12;
+            const uint16_t language = readU16(record + 4);
+            const bool english = platform == 3 ? (language & 0xFF) == 0x09 : language == 0;
+            if (readU16(record) != platform || readU16(record + 6) != nameId || !english) continue;
+            const size_t length = readU16(record + 8);
+            const size_t offset = strings + readU16(record + 10);
+            if (offset + length > size) continue;
+            SkString name;
+            if (platform == 1) {
+                for (size_t b = 0; b < length; ++b) name.appendUnichar(base[offset + b]);
+            } else {
+                for (size_t b = 0; b + 1 < length; b += 2) name.appendUnichar(readU16(base + offset + b));
             }
+            return name;
         }
     }
     return SkString();
+}
+
+// The name id of a named instance's style, from the font variations table; 0 when absent.
+uint16_t instanceNameId(const SkData* fvar, int instance) {
+    if (!fvar || fvar->size() < 16 || instance < 1) return 0;
+    const uint8_t* base = fvar->bytes();
+    const size_t axesOffset = readU16(base + 4), axisCount = readU16(base + 8), axisSize = readU16(base + 10);
+    const size_t instanceCount = readU16(base + 12), instanceSize = readU16(base + 14);
+    if (static_cast<size_t>(instance) > instanceCount) return 0;
+    const size_t at = axesOffset + axisCount * axisSize + (static_cast<size_t>(instance) - 1) * instanceSize;
+    return at + 2 <= fvar->size() ? readU16(base + at) : 0;
 }
 
 }  // namespace
@@ -139,15 +148,25 @@ void SystemFontCatalogue::scanFile(const std::string& path) {
     int faceCount = 0;
     if (!stream || !fScanner->scanFile(stream.get(), &faceCount)) return;
     for (int index = 0; index < faceCount; ++index) {
-        SkString family;
-        SkFontStyle style;
-        bool fixedPitch = false;
-        SkFontScanner::AxisDefinitions axes;
-        SkFontScanner::VariationPosition position;
-        if (!fScanner->scanInstance(stream.get(), index, 0, &family, &style, &fixedPitch, &axes, &position)) continue;
-        if (family.isEmpty()) continue;
-        fFaces.push_back({path, index, style});
-        fScannedFamilies.push_back(family);
+        // A variable font lists its named instances as faces of their own (as DirectWrite
+        // does), in place of the default instance, which is one of them.
+        int instanceCount = 0;
+        if (!fScanner->scanFace(stream.get(), index, &instanceCount)) continue;
+        const int coverageFace = static_cast<int>(fFaces.size());
+        for (int instance = instanceCount > 0 ? 1 : 0; instance <= instanceCount; ++instance) {
+            SkString family;
+            SkFontStyle style;
+            bool fixedPitch = false;
+            SkFontScanner::AxisDefinitions axes;
+            SkFontScanner::VariationPosition position;
+            if (!fScanner->scanInstance(stream.get(), index, instance, &family, &style, &fixedPitch, &axes,
+                                        &position) ||
+                family.isEmpty()) {
+                continue;
+            }
+            fFaces.push_back({path, index, style, instance, {position.begin(), position.end()}, coverageFace});
+            fScannedFamilies.push_back(family);
+        }
     }
 }
 
@@ -192,19 +211,28 @@ sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {
     sk_sp<SkTypeface>& made = fTypefaces[face];
     if (!made) {
         const SystemFace& f = fFaces[face];
-        made = makeFromStream(SkStream::MakeFromFile(f.path.c_str()),
-                              SkFontArguments().setCollectionIndex(f.collectionIndex));
+        const SkFontArguments args = SkFontArguments().setCollectionIndex(f.collectionIndex).setVariationDesignPosition(
+                {f.position.data(), static_cast<int>(f.position.size())});
+        made = makeFromStream(SkStream::MakeFromFile(f.path.c_str()), args);
     }
     return made;
 }
 
 SkString SystemFontCatalogue::styleName(int face) const {
     sk_sp<SkTypeface> made = typeface(face);
-    return made ? englishName(made->copyTableData(SkSetFourByteTag('n', 'a', 'm', 'e')).get()) : SkString();
+    if (!made) return SkString();
+    const sk_sp<SkData> names = made->copyTableData(SkSetFourByteTag('n', 'a', 'm', 'e'));
+    // A named instance has a name of its own; other faces give their typographic subfamily
+    // (name 17), else their subfamily (name 2).
+    const sk_sp<SkData> variations = made->copyTableData(SkSetFourByteTag('f', 'v', 'a', 'r'));
+    for (uint16_t nameId : {instanceNameId(variations.get(), fFaces[face].instance), uint16_t{17}, uint16_t{2}}) {
+        if (SkString name = englishName(names.get(), nameId); nameId && !name.isEmpty()) return name;
+    }
+    return SkString();
 }
 
 bool SystemFontCatalogue::covers(int face, SkUnichar character) const {
-    sk_sp<SkTypeface> made = typeface(face);
+    sk_sp<SkTypeface> made = typeface(fFaces[face].coverageFace);
     return made && made->unicharToGlyph(character) != 0;
 }
 

@@ -21,6 +21,11 @@ struct SystemFace {
     std::string path;
     int collectionIndex;
     SkFontStyle style;
+    // A named instance of a variable font (1 and up; 0 for none) and its place in the design space.
+    int instance;
+    std::vector<SkFontArguments::VariationPosition::Coordinate> position;
+    // The first face read from the same font: instances share their character map.
+    int coverageFace;
 };
 
 struct SystemFamily {

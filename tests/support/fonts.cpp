@@ -10,6 +10,7 @@ const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 const char* const kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char* const kDejaVuSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 const char* const kDejaVuSansMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const char* const kInterRoman = "/usr/share/fonts/truetype/inter-vf/Inter-roman.var.ttf";
 
 Ref typefaceFromFile(const char* path, int32_t collectionIndex) {
     Ref manager(org_brondel_skia_FontMgr__1nDefault());

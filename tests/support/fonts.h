@@ -15,6 +15,11 @@ extern const char* const kDejaVuSans;
 extern const char* const kDejaVuSansBold;
 extern const char* const kDejaVuSerif;
 extern const char* const kDejaVuSansMono;
+// From fonts-inter-variable: one weight axis, 100 to 900, default 400.
+extern const char* const kInterRoman;
+
+// OpenType tags, first character in the highest byte.
+constexpr int32_t tag(const char (&name)[5]) { return name[0] << 24 | name[1] << 16 | name[2] << 8 | name[3]; }
 
 // Packed font styles: weight | width << 16 | slant << 24.
 constexpr int32_t packStyle(int weight, int width = 5, int slant = 0) { return weight | width << 16 | slant << 24; }

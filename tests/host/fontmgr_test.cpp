@@ -1,0 +1,202 @@
+// The platform font manager over the installed fonts (fonts-dejavu-core and
+// fonts-inter-variable), the empty manager, and the style sets they hand out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+#include "support/fonts.h"
+#include "tramu/data.h"
+#include "tramu/fontmgr.h"
+#include "tramu/fontstyleset.h"
+#include "tramu/interop.h"
+#include "tramu/typeface.h"
+
+namespace {
+
+using tramu_test::kBold;
+using tramu_test::kItalic;
+using tramu_test::kNormal;
+using tramu_test::packStyle;
+using tramu_test::Ref;
+
+// Data keeps its reference count in its first field.
+int32_t dataRefCount(int64_t data) { return *reinterpret_cast<const int32_t*>(static_cast<intptr_t>(data)); }
+
+struct Platform : ::testing::Test {
+    Ref manager{org_brondel_skia_FontMgr__1nDefault()};
+
+    std::vector<std::string> families() const {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < org_brondel_skia_FontMgr__1nGetFamiliesCount(manager.get()); ++i) {
+            names.push_back(tramu_test::takeString(org_brondel_skia_FontMgr__1nGetFamilyName(manager.get(), i)));
+        }
+        return names;
+    }
+    // Family and packed style of a typeface, or "none".
+    static std::string describe(int64_t typeface) {
+        if (!typeface) return "none";
+        char style[16];
+        snprintf(style, sizeof style, "%x", org_brondel_skia_Typeface__1nGetFontStyle(typeface));
+        return tramu_test::familyOf(typeface) + " " + style;
+    }
+    std::string matchCharacter(const char* family, int32_t style, std::vector<const char*> tags, int32_t character) const {
+        Ref found(org_brondel_skia_FontMgr__1nMatchFamilyStyleCharacter(manager.get(), family, style,
+                                                                        tags.empty() ? nullptr : tags.data(),
+                                                                        static_cast<int32_t>(tags.size()), character));
+        return describe(found.get());
+    }
+};
+
+TEST_F(Platform, ListsTheInstalledFamiliesInNameOrder) {
+    const std::vector<std::string> names = families();
+    for (const char* expected : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Inter"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    }
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    }));
+    for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
+        Ref set(org_brondel_skia_FontMgr__1nMakeStyleSet(manager.get(), i));
+        EXPECT_GT(org_brondel_skia_FontStyleSet__1nCount(set.get()), 0) << names[i];
+    }
+}
+
+TEST_F(Platform, DefaultIsANewManagerEveryTimeAndEmptyIsShared) {
+    Ref other(org_brondel_skia_FontMgr__1nDefault());
+    EXPECT_NE(other.get(), manager.get());
+    EXPECT_EQ(tramu_test::refCount(manager.get()), 1);
+
+    Ref empty(org_brondel_skia_FontMgr__1nEmpty());
+    const int32_t count = tramu_test::refCount(empty.get());
+    Ref again(org_brondel_skia_FontMgr__1nEmpty());
+    EXPECT_EQ(again.get(), empty.get());
+    EXPECT_EQ(tramu_test::refCount(empty.get()), count + 1);
+    EXPECT_EQ(org_brondel_skia_FontMgr__1nGetFamiliesCount(empty.get()), 0);
+    EXPECT_EQ(org_brondel_skia_FontMgr__1nMatchFamilyStyle(empty.get(), "DejaVu Sans", kNormal), 0);
+    Ref none(org_brondel_skia_FontMgr__1nMatchFamily(empty.get(), "DejaVu Sans"));
+    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0);
+}
+
+// The legacy maker answers as the match does, except that it falls back to the default family.
+TEST_F(Platform, FamilyStyleMatchFindsTheNearestFace) {
+    struct Case {
+        const char* family;
+        int32_t style;
+        std::string matched, legacy;
+    };
+    for (const Case& c : {
+                 Case{"DejaVu Sans", kNormal, "DejaVu Sans 50190", "DejaVu Sans 50190"},
+                 Case{"DejaVu Sans", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
+                 Case{"dejavu SANS", packStyle(200), "DejaVu Sans 500c8", "DejaVu Sans 500c8"},
+                 Case{"DejaVu Serif", kItalic, "DejaVu Serif 1050190", "DejaVu Serif 1050190"},
+                 Case{"DejaVu Serif", packStyle(400, 4, 0), "DejaVu Serif 40190", "DejaVu Serif 40190"},
+                 Case{"Inter", packStyle(600), "Inter 50258", "Inter 50258"},
+                 Case{"Inter", packStyle(650), "Inter 502bc", "Inter 502bc"},
+                 // Generic names stand for installed families.
+                 Case{"sans-serif", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
+                 Case{"serif", kNormal, "DejaVu Serif 50190", "DejaVu Serif 50190"},
+                 Case{"monospace", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
+                 Case{"No Such Family", kBold, "none", "DejaVu Sans 502bc"},
+                 Case{nullptr, kItalic, "none", "DejaVu Sans 1050190"},
+         }) {
+        Ref matched(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), c.family, c.style));
+        EXPECT_EQ(describe(matched.get()), c.matched) << (c.family ? c.family : "null");
+        Ref legacy(org_brondel_skia_FontMgr__1nLegacyMakeTypeface(manager.get(), c.family, c.style));
+        EXPECT_EQ(describe(legacy.get()), c.legacy) << (c.family ? c.family : "null");
+    }
+}
+
+TEST_F(Platform, MatchFamilyIgnoresCaseAndNeverAnswersNull) {
+    Ref mono(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "dejavu sans mono"));
+    ASSERT_EQ(org_brondel_skia_FontStyleSet__1nCount(mono.get()), 4);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < 4; ++i) {
+        names.push_back(tramu_test::takeString(org_brondel_skia_FontStyleSet__1nGetStyleName(mono.get(), i)));
+        Ref face(org_brondel_skia_FontStyleSet__1nGetTypeface(mono.get(), i));
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nGetStyle(mono.get(), i),
+                  org_brondel_skia_Typeface__1nGetFontStyle(face.get()));
+        EXPECT_EQ(tramu_test::familyOf(face.get()), "DejaVu Sans Mono");
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Bold", "Bold Oblique", "Book", "Oblique"}));
+    Ref bold(org_brondel_skia_FontStyleSet__1nMatchStyle(mono.get(), packStyle(800)));
+    EXPECT_EQ(describe(bold.get()), "DejaVu Sans Mono 502bc");
+
+    // Named instances of a variable font are faces with names of their own.
+    Ref inter(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "Inter"));
+    std::vector<std::string> interNames;
+    for (int32_t i = 0; i < org_brondel_skia_FontStyleSet__1nCount(inter.get()); ++i) {
+        interNames.push_back(tramu_test::takeString(org_brondel_skia_FontStyleSet__1nGetStyleName(inter.get(), i)));
+    }
+    EXPECT_NE(std::find(interNames.begin(), interNames.end(), "Semi Bold"), interNames.end());
+
+    for (const char* missing : {"No Such Family", ""}) {
+        Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), missing));
+        ASSERT_NE(none.get(), 0) << missing;
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0) << missing;
+    }
+}
+
+TEST(FontStyleSet, EmptySetAnswersTheNormalStyleAndNoName) {
+    Ref empty(org_brondel_skia_FontStyleSet__1nMakeEmpty());
+    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(empty.get()), 0);
+    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nGetStyle(empty.get(), 0), 0x50190);
+    EXPECT_EQ(tramu_test::takeString(org_brondel_skia_FontStyleSet__1nGetStyleName(empty.get(), 0)), "");
+    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nMatchStyle(empty.get(), kBold), 0);
+}
+
+TEST_F(Platform, MakesTypefacesFromDataAndFiles) {
+    std::ifstream file(tramu_test::kDejaVuSerif, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const int64_t data = org_brondel_skia_Data__1nMakeFromBytes(bytes.data(), 0, static_cast<int32_t>(bytes.size()));
+    Ref fromData(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), data, 0));
+    EXPECT_EQ(dataRefCount(data), 2) << "the typeface keeps the data";
+    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_Data__1nGetFinalizer(), data);
+    EXPECT_EQ(describe(fromData.get()), "DejaVu Serif 50190");
+    EXPECT_NE(org_brondel_skia_Typeface__1nGetUTF32Glyph(fromData.get(), 'A'), 0);
+
+    const int64_t notAFont = org_brondel_skia_Data__1nMakeFromBytes("not a font", 0, 10);
+    EXPECT_EQ(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), notAFont, 0), 0);
+    EXPECT_EQ(dataRefCount(notAFont), 1);
+    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_Data__1nGetFinalizer(), notAFont);
+    EXPECT_EQ(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), 0, 0), 0);
+
+    Ref fromFile(org_brondel_skia_FontMgr__1nMakeFromFile(manager.get(), tramu_test::kDejaVuSansMono, 0));
+    EXPECT_EQ(describe(fromFile.get()), "DejaVu Sans Mono 50190");
+    EXPECT_EQ(org_brondel_skia_FontMgr__1nMakeFromFile(manager.get(), tramu_test::kDejaVuSansMono, 1), 0)
+            << "a single font has no second face";
+    EXPECT_EQ(org_brondel_skia_FontMgr__1nMakeFromFile(manager.get(), "/no/such/font.ttf", 0), 0);
+    EXPECT_EQ(org_brondel_skia_FontMgr__1nMakeFromFile(manager.get(), nullptr, 0), 0);
+}
+
+// These hold whatever else is installed: the family asked for answers first, and among the
+// rest the nearest style wins, the default family (DejaVu Sans) breaking ties.
+TEST_F(Platform, CharacterFallbackPrefersTheFamilyAskedForThenTheStyle) {
+    const int32_t hebrew = 0x5D0, arabic = 0x627, unassigned = 0x378;
+    struct Case {
+        const char* family;
+        int32_t style;
+        int32_t character;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"DejaVu Serif", kNormal, 'A', "DejaVu Serif 50190"},
+                          Case{"DejaVu Serif", kBold, 'A', "DejaVu Serif 502bc"},
+                          // The extra-light face lacks Hebrew: the nearest face of the family that has it.
+                          Case{"DejaVu Sans", packStyle(200), hebrew, "DejaVu Sans 50190"},
+                          Case{"DejaVu Serif", kBold, hebrew, "DejaVu Sans 502bc"},
+                          Case{"DejaVu Serif", kNormal, arabic, "DejaVu Sans 50190"},
+                          Case{nullptr, kNormal, 'A', "DejaVu Sans 50190"},
+                          Case{"", kBold, 'A', "DejaVu Sans 502bc"},
+                          Case{"No Such Family", kNormal, unassigned, "none"}}) {
+        EXPECT_EQ(matchCharacter(c.family, c.style, {}, c.character), c.expected)
+                << (c.family ? c.family : "null") << " " << std::hex << c.character;
+    }
+    // Null tags are empty ones; a most significant tag that fits nothing changes nothing.
+    EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {nullptr, "xx-Zzzz"}, hebrew), "DejaVu Sans 50190");
+}
+
+}  // namespace
