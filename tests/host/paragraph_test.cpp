@@ -101,6 +101,22 @@ TEST_F(ParagraphTest, BeforeTheFirstLayoutThereIsNothingToRead) {
     EXPECT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedGlyphsCount(p.get()), -1);
     EXPECT_TRUE(lines(p.get()).empty());
     EXPECT_TRUE(tramu_test::takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForPlaceholders(p.get())).empty());
+    // m154 alone reads past the end of a table the first layout has not built yet.
+    for (auto [start, end] : {std::pair{0, 1}, {0, 26}, {3, 9}, {0, 1000}}) {
+        EXPECT_TRUE(rects(p.get(), start, end).empty()) << start << ", " << end;
+    }
+}
+
+// An empty paragraph answers a range from 0 with the box of its implied line end.
+TEST_F(ParagraphTest, AnEmptyParagraphHasOneBoxForItsLineEnd) {
+    Owned p = build("", -1);
+    EXPECT_TRUE(rects(p.get(), 0, 1).empty()) << "not laid out yet";
+    org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), 300);
+    const std::vector<Box> box = rects(p.get(), 0, 1);
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].width(), 0);
+    EXPECT_FLOAT_EQ(box[0].height(), org_brondel_skia_paragraph_Paragraph__1nGetHeight(p.get()));
+    EXPECT_TRUE(rects(p.get(), 1, 2).empty());
 }
 
 TEST_F(ParagraphTest, OverallMetricsDescribeTheLastLayout) {

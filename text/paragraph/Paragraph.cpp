@@ -19,6 +19,11 @@ namespace {
 
 Paragraph* para(int64_t h) { return ptr<Paragraph>(h); }
 
+// m154 looks a range up in a grapheme table that the first layout builds, and reads past its end
+// when there is none yet; a paragraph with text that was never laid out has no lines and no
+// height. An empty paragraph answers without the table.
+bool neverLaidOut(Paragraph* p) { return p->lineNumber() == 0 && p->getHeight() == 0; }
+
 bool hasNaN(const SkRect& r) {
     return std::isnan(r.fLeft) || std::isnan(r.fTop) || std::isnan(r.fRight) || std::isnan(r.fBottom);
 }
@@ -91,6 +96,7 @@ TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedCodepoints(
 TRAMU_API(int64_t) org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(int64_t p, int32_t start, int32_t end,
                                                                            int32_t heightStyle, int32_t widthStyle) {
     auto* boxes = new TextBoxVector();
+    if (neverLaidOut(para(p))) return own(boxes);
     for (const TextBox& box : para(p)->getRectsForRange(static_cast<unsigned>(start), static_cast<unsigned>(end),
                                                              static_cast<RectHeightStyle>(heightStyle),
                                                              static_cast<RectWidthStyle>(widthStyle))) {
