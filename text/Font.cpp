@@ -131,9 +131,11 @@ TRAMU_API(void) org_brondel_skia_Font__1nGetXPositions(int64_t f, const uint16_t
     font(f).getXPos(glyphSpan(glyphs, count), {out, static_cast<size_t>(count)}, x);
 }
 
+// FreeType gives blank glyphs such as the space an outline without contours; the host sees
+// no outline for them, as for glyphs that are bitmaps.
 TRAMU_API(int64_t) org_brondel_skia_Font__1nGetPath(int64_t f, int32_t glyph) {
     std::optional<SkPath> path = font(f).getPath(static_cast<SkGlyphID>(glyph));
-    return path ? own(new SkPath(std::move(*path))) : 0;
+    return path && !path->isEmpty() ? own(new SkPath(std::move(*path))) : 0;
 }
 
 TRAMU_API(int64_t) org_brondel_skia_Font__1nGetPaths(int64_t f, const uint16_t* glyphs, int32_t count) {
@@ -141,7 +143,8 @@ TRAMU_API(int64_t) org_brondel_skia_Font__1nGetPaths(int64_t f, const uint16_t* 
     font(f).getPaths(
             glyphSpan(glyphs, count),
             [](const SkPath* outline, const SkMatrix& toFont, void* context) {
-                if (outline) static_cast<OwnedPointerVector*>(context)->push_back(new SkPath(outline->makeTransform(toFont)));
+                if (!outline || outline->isEmpty()) return;
+                static_cast<OwnedPointerVector*>(context)->push_back(new SkPath(outline->makeTransform(toFont)));
             },
             paths);
     return own(paths);

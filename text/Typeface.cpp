@@ -1,4 +1,5 @@
 // Typeface family: style, glyphs, variations, tables, kerning and family names of any typeface.
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -130,7 +131,8 @@ TRAMU_API(int32_t) org_brondel_skia_Typeface__1nGetTableTagsCount(int64_t typefa
 
 TRAMU_API(void) org_brondel_skia_Typeface__1nGetTableTags(int64_t typeface, int32_t* out, int32_t count) {
     std::vector<SkFontTableTag> tags(static_cast<size_t>(count), 0);
-    const int copied = ptr<SkTypeface>(typeface)->readTableTags(tags);
+    // Skia answers the typeface's full count even when it filled only the first count tags.
+    const int copied = std::min(ptr<SkTypeface>(typeface)->readTableTags(tags), count);
     for (int i = 0; i < copied; ++i) out[i] = static_cast<int32_t>(tags[i]);
 }
 

@@ -142,6 +142,12 @@ TEST(Typeface, TablesTagsSizesAndData) {
         EXPECT_NE(std::find(tags.begin(), tags.end(), wanted), tags.end()) << std::hex << wanted;
     }
 
+    // A shorter array gets the first tags and nothing past its count.
+    std::vector<int32_t> firstTwo(static_cast<size_t>(count), -1);
+    org_brondel_skia_Typeface__1nGetTableTags(sans.get(), firstTwo.data(), 2);
+    EXPECT_EQ(std::vector<int32_t>(firstTwo.begin(), firstTwo.begin() + 2), std::vector<int32_t>(tags.begin(), tags.begin() + 2));
+    EXPECT_EQ(std::vector<int32_t>(firstTwo.begin() + 2, firstTwo.end()), std::vector<int32_t>(static_cast<size_t>(count) - 2, -1));
+
     EXPECT_EQ(org_brondel_skia_Typeface__1nGetTableSize(sans.get(), tag("head")), 54u);
     const int64_t head = org_brondel_skia_Typeface__1nGetTableData(sans.get(), tag("head"));
     ASSERT_NE(head, 0);
