@@ -179,36 +179,57 @@ Ref recordCells() {
     return Ref(org_brondel_skia_PictureRecorder__1nFinishRecordingAsPicture(recorder.get()));
 }
 
-// The tile repeats from the shader's origin: its top-left corner lands on (0, 0).
-int wrap(int value, int origin, int size) { return origin + value % size; }
+// The cell a picture shader over recordCells() shows at (x, y): the tile (left, top, width, height)
+// repeats with its top-left corner on the shader's origin, which the local matrix moves by (dx, dy).
+struct Tiling {
+    int left, top, width, height, dx, dy;
+    uint32_t at(int x, int y) const {
+        const auto wrap = [](int value, int origin, int size) { return origin + ((value % size) + size) % size; };
+        return cellColor(wrap(x - dx, left, width), wrap(y - dy, top, height));
+    }
+};
+
+void expectTiling(int64_t shader, Tiling tiling) {
+    Paint paint;
+    org_brondel_skia_Paint__1nSetShader(paint.get(), shader);
+    HostCanvas target(8, 8);
+    org_brondel_skia_Canvas__1nDrawPaint(target.canvas(), paint.get());
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(target.pixel(x, y), tiling.at(x, y)) << x << "," << y;
+    }
+}
 
 TEST_F(PictureTest, ShaderTileFloatsAreLeftBottomTopRight) {
     struct Case {
         const char* name;
         int32_t hasTile;
         std::array<float, 4> floats;  // as passed: left, bottom, top, right
-        int left, top, width, height;  // the tile that must repeat
+        Tiling tiling;
     };
-    for (Case c : {Case{"tile 1,2,3,4", 1, {1, 4, 2, 3}, 1, 2, 2, 2},
-                   Case{"no tile ignores the floats", 0, {NAN, NAN, NAN, NAN}, 0, 0, 4, 4},
-                   Case{"only the low byte of hasTile counts", 0x100, {1, 4, 2, 3}, 0, 0, 4, 4}}) {
+    for (Case c : {Case{"tile 1,2,3,4", 1, {1, 4, 2, 3}, {1, 2, 2, 2, 0, 0}},
+                   Case{"no tile ignores the floats", 0, {NAN, NAN, NAN, NAN}, {0, 0, 4, 4, 0, 0}},
+                   Case{"only the low byte of hasTile counts", 0x100, {1, 4, 2, 3}, {0, 0, 4, 4, 0, 0}}}) {
         SCOPED_TRACE(c.name);
         Ref picture = recordCells();
         Ref shader(org_brondel_skia_Picture__1nMakeShader(picture.get(), kRepeat, kRepeat, kNearest, nullptr,
                                                           c.hasTile, c.floats[0], c.floats[1], c.floats[2],
                                                           c.floats[3]));
         ASSERT_TRUE(shader);
-        Paint paint;
-        org_brondel_skia_Paint__1nSetShader(paint.get(), shader.get());
-        HostCanvas target(8, 8);
-        org_brondel_skia_Canvas__1nDrawPaint(target.canvas(), paint.get());
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                EXPECT_EQ(target.pixel(x, y), cellColor(wrap(x, c.left, c.width), wrap(y, c.top, c.height)))
-                        << x << "," << y;
-            }
-        }
+        expectTiling(shader.get(), c.tiling);
     }
+}
+
+TEST_F(PictureTest, ShaderLocalMatrixMovesThePictureAndOneWithoutInverseIsRefused) {
+    Ref picture = recordCells();
+    const float shift[9] = {1, 0, 1, 0, 1, 2, 0, 0, 1};
+    Ref shifted(org_brondel_skia_Picture__1nMakeShader(picture.get(), kRepeat, kRepeat, kNearest, shift, 0, 0, 0, 0,
+                                                       0));
+    ASSERT_TRUE(shifted);
+    expectTiling(shifted.get(), {0, 0, 4, 4, 1, 2});
+
+    const float flat[9] = {1, 0, 0, 0, 0, 0, 0, 0, 1};
+    EXPECT_EQ(org_brondel_skia_Picture__1nMakeShader(picture.get(), kRepeat, kRepeat, kNearest, flat, 0, 0, 0, 0, 0),
+              0);
 }
 
 TEST_F(PictureTest, BoundingBoxFactoryIsNeededOnlyToBeginRecording) {
