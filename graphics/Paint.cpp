@@ -88,8 +88,10 @@ TRAMU_API(void) org_brondel_skia_Paint__1nSetStrokeMiter(int64_t paint, float mi
 
 TRAMU_API(int32_t) org_brondel_skia_Paint__1nGetStrokeCap(int64_t paint) { return paintOf(paint)->getStrokeCap(); }
 
+// Cap has no fixed underlying type: a value outside its range may not even be cast to it, so
+// such a value is dropped here, keeping the cap as Skia's setter would.
 TRAMU_API(void) org_brondel_skia_Paint__1nSetStrokeCap(int64_t paint, int32_t cap) {
-    paintOf(paint)->setStrokeCap(static_cast<SkPaint::Cap>(cap));
+    if (static_cast<uint32_t>(cap) < SkPaint::kCapCount) paintOf(paint)->setStrokeCap(static_cast<SkPaint::Cap>(cap));
 }
 
 TRAMU_API(int32_t) org_brondel_skia_Paint__1nGetStrokeJoin(int64_t paint) { return paintOf(paint)->getStrokeJoin(); }

@@ -8,8 +8,10 @@
 #include "support/drawing.h"
 #include "support/owned.h"
 #include "support/pixel_objects.h"
+#include "support/test_font.h"
 #include "tramu/canvas.h"
 #include "tramu/colorspace.h"
+#include "tramu/font.h"
 #include "tramu/imagefilter.h"
 #include "tramu/paint.h"
 #include "tramu/picture.h"
@@ -148,6 +150,57 @@ TEST_F(Canvas, ClearReplacesAlphaWhereTransparentPaintLeavesIt) {
     org_brondel_skia_Canvas__1nClear(c(), 0);
     EXPECT_EQ(target.pixel(0, 0), 0u);
     EXPECT_EQ(target.pixel(15, 0), kWhite);
+}
+
+// Made-up square glyphs at size 10 cover 1, -7, 9, 0 and advance 10: the text's bytes, not its
+// characters, say how much is drawn, so a two-byte character does not cut off the one after it.
+TEST_F(Canvas, StringsAreDrawnByTheirUtf8Bytes) {
+    Ref typeface = tramu_test::testTypeface("Squares", {'A', U'\u00E9'});
+    Owned font(org_brondel_skia_Font__1nMakeTypefaceSize(typeface.get(), 10), org_brondel_skia_Font__1nGetFinalizer());
+    struct Case {
+        const char* text;
+        int squares;
+    };
+    const Case cases[] = {{nullptr, 0}, {"", 0}, {"A", 1}, {"\xC3\xA9" "A", 2}, {"A\xC3\xA9", 2}};
+    for (const Case& k : cases) {
+        org_brondel_skia_Canvas__1nClear(c(), static_cast<int32_t>(kWhite));
+        org_brondel_skia_Canvas__1nDrawString(c(), k.text, 0, 10, font, red.get());
+        const char* name = k.text ? k.text : "(null)";
+        EXPECT_EQ(target.pixel(5, 6), k.squares >= 1 ? kRed : kWhite) << name;
+        EXPECT_EQ(target.pixel(15, 6), k.squares >= 2 ? kRed : kWhite) << name;
+    }
+}
+
+// The red left half of a red-and-blue 4x1 image stretched over the canvas with linear sampling:
+// strict sampling keeps the right edge red, fast sampling lets the blue half bleed in there.
+TEST_F(Canvas, StrictImageRectNeverSamplesOutsideTheSource) {
+    Ref image = tramu_test::makeRasterImage(4, 1, {kRed, kRed, kBlue, kBlue});
+    constexpr int32_t kLinear = 1;
+    struct Case {
+        int32_t strict;
+        bool blueAtTheEdge;
+    };
+    for (const Case& k : {Case{1, false}, Case{0, true}, Case{0x100, true}}) {
+        org_brondel_skia_Canvas__1nClear(c(), static_cast<int32_t>(kWhite));
+        org_brondel_skia_Canvas__1nDrawImageRect(c(), image.get(), 0, 0, 2, 1, 0, 0, 20, 20, kLinear, 0, 0, k.strict);
+        const uint32_t edge = target.pixel(19, 10);
+        EXPECT_EQ((edge & 0xFF) != 0, k.blueAtTheEdge) << "strict " << k.strict << std::hex << " pixel " << edge;
+        EXPECT_EQ(target.pixel(0, 10), kRed) << "strict " << k.strict;
+    }
+}
+
+// A 3x3 image with red corners, green edges and a blue centre, nine-patched over the canvas:
+// the corners keep their size, the centre stretches.
+TEST_F(Canvas, NinePatchStretchesOnlyTheCentre) {
+    constexpr uint32_t kGreen = 0xFF00FF00;
+    Ref image = tramu_test::makeRasterImage(3, 3, {kRed, kGreen, kRed, kGreen, kBlue, kGreen, kRed, kGreen, kRed});
+    org_brondel_skia_Canvas__1nDrawImageNine(c(), image.get(), 1, 1, 2, 2, 0, 0, 20, 20, /*nearest*/ 0, 0);
+    EXPECT_EQ(target.pixel(0, 0), kRed);
+    EXPECT_EQ(target.pixel(19, 19), kRed);
+    EXPECT_EQ(target.pixel(10, 0), kGreen);
+    EXPECT_EQ(target.pixel(0, 10), kGreen);
+    EXPECT_EQ(target.pixel(1, 1), kBlue);
+    EXPECT_EQ(target.pixel(18, 18), kBlue);
 }
 
 struct ClipCase {

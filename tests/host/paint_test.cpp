@@ -9,6 +9,7 @@
 #include "support/pixel_objects.h"
 #include "tramu/blender.h"
 #include "tramu/canvas.h"
+#include "tramu/colorfilter.h"
 #include "tramu/imagefilter.h"
 #include "tramu/paint.h"
 #include "tramu/shader.h"
@@ -300,6 +301,27 @@ TEST(PaintNothingToDraw, DependsOnModeAndAlpha) {
         org_brondel_skia_Paint__1nSetBlendMode(paint.get(), c.mode);
         EXPECT_EQ(org_brondel_skia_Paint__1nHasNothingToDraw(paint.get()), c.expected)
                 << "mode " << c.mode << " colour " << std::hex << c.color;
+    }
+}
+
+// A transparent source-over paint draws nothing through a colour filter that keeps alpha, but may
+// through one that sets it.
+TEST(PaintNothingToDraw, ColourFilterCountsOnlyWhenItChangesAlpha) {
+    struct Case {
+        const char* name;
+        Ref filter;
+        uint8_t expected;
+    };
+    Case cases[] = {
+            {"lighting keeps alpha", Ref(org_brondel_skia_ColorFilter__1nMakeLighting(0xFFFFFF, 0x102030)), 1},
+            {"opaque source sets alpha",
+             Ref(org_brondel_skia_ColorFilter__1nMakeBlend(static_cast<int32_t>(0xFFFF0000), /*src*/ 1)), 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.filter) << c.name;
+        Paint paint(0);
+        org_brondel_skia_Paint__1nSetColorFilter(paint.get(), c.filter.get());
+        EXPECT_EQ(org_brondel_skia_Paint__1nHasNothingToDraw(paint.get()), c.expected) << c.name;
     }
 }
 

@@ -60,6 +60,23 @@ TEST(SurfaceOverHostMemory, ReleasingTheSurfaceLeavesThePixelsToTheHost) {
     for (uint32_t p : pixels) EXPECT_EQ(p, 0xFF00FF00u);  // RGBA bytes 00 FF 00 FF
 }
 
+// The surface keeps the pixmap's description, not the pixmap: the host may free the pixmap at once.
+TEST(SurfaceOverHostMemory, PixmapSurfaceDrawsIntoTheMemoryThePixmapDescribes) {
+    std::vector<uint32_t> pixels(4 * 4, 0);
+    tramu_test::Pixmap pixmap(org_brondel_skia_Pixmap__1nMake(4, 4, kRGBA8888, kPremul, 0, pixels.data(), 16));
+    const int32_t props[2] = {0, 1};
+    Ref surface(org_brondel_skia_Surface__1nMakeRasterDirectWithPixmap(pixmap, props));
+    ASSERT_TRUE(surface);
+    pixmap.reset();
+    org_brondel_skia_Canvas__1nClear(org_brondel_skia_Surface__1nGetCanvas(surface.get()),
+                                     static_cast<int32_t>(0xFF00FF00));
+    surface.reset();
+    for (uint32_t p : pixels) EXPECT_EQ(p, 0xFF00FF00u);
+
+    tramu_test::Pixmap empty(org_brondel_skia_Pixmap__1nMakeNull());
+    EXPECT_EQ(org_brondel_skia_Surface__1nMakeRasterDirectWithPixmap(empty, nullptr), 0);
+}
+
 TEST(SurfaceOverHostMemory, RefusedArgumentsGiveNoSurface) {
     std::vector<uint32_t> pixels(4 * 4);
     const int32_t props[2] = {0, 1};
