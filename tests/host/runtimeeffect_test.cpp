@@ -348,14 +348,14 @@ TEST(RuntimeShaderImageFilter, KeepsItsOwnCopyOfTheBuilder) {
     {
         Builder builder(tint.get());
         org_brondel_skia_RuntimeShaderBuilder__1nUniformFloat4(builder.get(), "tint", 0, 1, 0, 1);
-        filter = Ref(org_brondel_skia_ImageFilter__1nMakeRuntimeShader(builder.get(), "", 0));
-        ASSERT_TRUE(filter);
         Ref input(org_brondel_skia_ImageFilter__1nMakeOffset(0, 0, 0, nullptr));
+        filter = Ref(org_brondel_skia_ImageFilter__1nMakeRuntimeShader(builder.get(), "", input.get()));
+        ASSERT_TRUE(filter);
         const char* names[] = {"src"};
         const int64_t inputs[] = {input.get()};
         byName = Ref(org_brondel_skia_ImageFilter__1nMakeRuntimeShaderFromArray(builder.get(), names, inputs, 1));
         ASSERT_TRUE(byName);
-        EXPECT_EQ(refCount(input.get()), 2);
+        EXPECT_EQ(refCount(input.get()), 3);
         org_brondel_skia_RuntimeShaderBuilder__1nUniformFloat4(builder.get(), "tint", 0, 0, 1, 1);
     }
     EXPECT_EQ(filteredAt(filter.get(), 20, 20), 0xFF00FF00u);
