@@ -129,6 +129,9 @@ TEST(RuntimeEffectMakeShader, ChildrenUniformsAndLocalMatrix) {
     const float doubled[] = {2, 0, 0, 0, 1, 0, 0, 0, 1};
     Ref stretched(org_brondel_skia_RuntimeEffect__1nMakeShader(ramp.get(), 0, nullptr, 0, doubled));
     EXPECT_NEAR(redOf(ShaderFill(stretched.get()).at(40)), 51, 1);  // x = 40.5 reads 20.25
+    // The builder's shaders take the matrix the same way.
+    Builder rampBuilder(ramp.get());
+    EXPECT_NEAR(redOf(ShaderFill(rampBuilder.shader(doubled).get()).at(40)), 51, 1);
 }
 
 TEST(RuntimeEffectMakeShader, RefusedRequests) {
