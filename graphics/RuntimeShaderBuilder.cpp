@@ -1,7 +1,7 @@
 // Runtime shader builders: uniforms and children set by name.
 //
-// Skia's builder checks names and sizes only in debug builds, so every setter checks them first:
-// an unknown name or a value that does not fill the uniform exactly changes nothing.
+// Skia's builder aborts on an unknown name or a wrong size in debug builds, so every setter checks
+// them first: an unknown name or a value that does not fill the uniform exactly changes nothing.
 #include <array>
 #include <string_view>
 

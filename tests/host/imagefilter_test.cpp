@@ -322,6 +322,81 @@ TEST(ImageFilterCompositing, BlendAndArithmeticHoldTheirInputs) {
     }
 }
 
+// Every maker that takes inputs adds its own references to them: a filter gives back exactly what
+// it took, and after the host releases its handle, drawing reads an input that only the filter keeps.
+TEST(ImageFilterInputs, MakersHoldTheirInputsAfterTheHostReleasesThem) {
+    using Maker = int64_t (*)(int64_t input);
+    struct Case {
+        const char* name;
+        Maker make;
+    };
+    const Case cases[] = {
+            {"Blur", [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeBlur(1, 1, 3, in, kTopHalf); }},
+            {"DropShadow",
+             [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeDropShadow(2, 2, 1, 1, -1, in, kTopHalf); }},
+            {"DropShadowOnly",
+             [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeDropShadowOnly(2, 2, 1, 1, -1, in, nullptr); }},
+            {"Offset", [](int64_t in) { return offset(5, 5, in, kTopHalf); }},
+            {"MatrixTransform",
+             [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeMatrixTransform(kTranslate40, 0, 0, in); }},
+            {"Tile", [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeTile(50, 10, 70, 30, 0, 0, 100, 100, in); }},
+            {"Magnifier",
+             [](int64_t in) {
+                 return org_brondel_skia_ImageFilter__1nMakeMagnifier(0, 0, 100, 100, 2, 5, 0, 0, in, kTopHalf);
+             }},
+            {"DisplacementMap",
+             [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeDisplacementMap(0, 3, 4, in, in, kTopHalf); }},
+            {"Dilate", [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeDilate(2, 2, in, kTopHalf); }},
+            {"Erode", [](int64_t in) { return org_brondel_skia_ImageFilter__1nMakeErode(2, 2, in, kTopHalf); }},
+            {"MatrixConvolution",
+             [](int64_t in) {
+                 static const float kIdentityKernel[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+                 return org_brondel_skia_ImageFilter__1nMakeMatrixConvolution(3, 3, kIdentityKernel, 1, 0, 1, 1, 3, 1,
+                                                                              in, kTopHalf);
+             }},
+            {"DistantLitDiffuse",
+             [](int64_t in) {
+                 return org_brondel_skia_ImageFilter__1nMakeDistantLitDiffuse(0, 0, 1, -1, 1, 1, in, kTopHalf);
+             }},
+            {"PointLitDiffuse",
+             [](int64_t in) {
+                 return org_brondel_skia_ImageFilter__1nMakePointLitDiffuse(30, 30, 10, -1, 1, 1, in, kTopHalf);
+             }},
+            {"SpotLitDiffuse",
+             [](int64_t in) {
+                 return org_brondel_skia_ImageFilter__1nMakeSpotLitDiffuse(30, 30, 10, 30, 30, 0, 1, 30, -1, 1, 1, in,
+                                                                           kTopHalf);
+             }},
+            {"DistantLitSpecular",
+             [](int64_t in) {
+                 return org_brondel_skia_ImageFilter__1nMakeDistantLitSpecular(0, 0, 1, -1, 1, 1, 8, in, kTopHalf);
+             }},
+            {"PointLitSpecular",
+             [](int64_t in) {
+                 return org_brondel_skia_ImageFilter__1nMakePointLitSpecular(30, 30, 10, -1, 1, 1, 8, in, kTopHalf);
+             }},
+            {"SpotLitSpecular",
+             [](int64_t in) {
+                 return org_brondel_skia_ImageFilter__1nMakeSpotLitSpecular(30, 30, 10, 30, 30, 0, 1, 30, -1, 1, 1, 8,
+                                                                            in, kTopHalf);
+             }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref input(offset(40, 0));
+        Ref first(c.make(input.get()));
+        ASSERT_TRUE(first);
+        EXPECT_GT(refCount(input.get()), 1);
+        first.reset();
+        EXPECT_EQ(refCount(input.get()), 1);
+
+        Ref filter(c.make(input.get()));
+        input.reset();
+        // Drawing now reads the input through the filter's references alone.
+        const Filtered drawn(filter.get(), 10, 10, 30, 30);
+    }
+}
+
 TEST(ImageFilterLighting, ValidLightsMakeFilters) {
     Ref lights[] = {
             Ref(org_brondel_skia_ImageFilter__1nMakeDistantLitDiffuse(0, 0, 1, -1, 1, 1, 0, nullptr)),

@@ -129,6 +129,9 @@ TEST(RuntimeEffectMakeShader, ChildrenUniformsAndLocalMatrix) {
     const float doubled[] = {2, 0, 0, 0, 1, 0, 0, 0, 1};
     Ref stretched(org_brondel_skia_RuntimeEffect__1nMakeShader(ramp.get(), 0, nullptr, 0, doubled));
     EXPECT_NEAR(redOf(ShaderFill(stretched.get()).at(40)), 51, 1);  // x = 40.5 reads 20.25
+    // The builder's shaders take the matrix the same way.
+    Builder rampBuilder(ramp.get());
+    EXPECT_NEAR(redOf(ShaderFill(rampBuilder.shader(doubled).get()).at(40)), 51, 1);
 }
 
 TEST(RuntimeEffectMakeShader, RefusedRequests) {
@@ -348,14 +351,14 @@ TEST(RuntimeShaderImageFilter, KeepsItsOwnCopyOfTheBuilder) {
     {
         Builder builder(tint.get());
         org_brondel_skia_RuntimeShaderBuilder__1nUniformFloat4(builder.get(), "tint", 0, 1, 0, 1);
-        filter = Ref(org_brondel_skia_ImageFilter__1nMakeRuntimeShader(builder.get(), "", 0));
-        ASSERT_TRUE(filter);
         Ref input(org_brondel_skia_ImageFilter__1nMakeOffset(0, 0, 0, nullptr));
+        filter = Ref(org_brondel_skia_ImageFilter__1nMakeRuntimeShader(builder.get(), "", input.get()));
+        ASSERT_TRUE(filter);
         const char* names[] = {"src"};
         const int64_t inputs[] = {input.get()};
         byName = Ref(org_brondel_skia_ImageFilter__1nMakeRuntimeShaderFromArray(builder.get(), names, inputs, 1));
         ASSERT_TRUE(byName);
-        EXPECT_EQ(refCount(input.get()), 2);
+        EXPECT_EQ(refCount(input.get()), 3);
         org_brondel_skia_RuntimeShaderBuilder__1nUniformFloat4(builder.get(), "tint", 0, 0, 1, 1);
     }
     EXPECT_EQ(filteredAt(filter.get(), 20, 20), 0xFF00FF00u);
