@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct WordsCase {
     int32_t forceClose;
     std::vector<int32_t> words;
 };
+
+// gtest names the case by this, instead of dumping the struct's bytes, padding included.
+void PrintTo(const WordsCase& c, std::ostream* os) { *os << c.name; }
 
 class SegmentVerbWords : public ::testing::TestWithParam<WordsCase> {};
 

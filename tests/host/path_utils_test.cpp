@@ -7,7 +7,9 @@
 #include "support/paths.h"
 #include "tramu/path.h"
 #include "tramu/path_builder.h"
+#include "tramu/paint.h"
 #include "tramu/path_utils.h"
+#include "tramu/patheffect.h"
 
 using namespace tramu_test;
 
@@ -82,6 +84,30 @@ TEST(PathUtils, MatrixScaleRefinesCurves) {
     EXPECT_EQ(org_brondel_skia_PathUtils__1nFillPathWithPaintMatrix(circle, stroke.get(), few, coarse), 1);
     EXPECT_EQ(org_brondel_skia_PathUtils__1nFillPathWithPaintMatrix(circle, stroke.get(), many, fine), 1);
     EXPECT_LT(org_brondel_skia_Path__1nCountVerbs(snapshot(few)), org_brondel_skia_Path__1nCountVerbs(snapshot(many)));
+}
+
+// A dashed stroke skips the dashes of a line that lie outside the cull rectangle; without one it
+// dashes the whole line.
+TEST(PathUtils, CullRectangleLimitsADashedLine) {
+    Finalized line = svgPath("M0 0 L1000 0");
+    const float intervals[] = {10, 10};
+    Ref dash(org_brondel_skia_PathEffect__1nMakeDash(intervals, 2, 0));
+    Paint dashed;
+    dashed.stroke(2);
+    org_brondel_skia_Paint__1nSetPathEffect(dashed.get(), dash.get());
+
+    Finalized whole = ownBuilder(org_brondel_skia_PathBuilder__1nMake());
+    EXPECT_EQ(org_brondel_skia_PathUtils__1nFillPathWithPaintMatrix(line, dashed.get(), whole, kIdentity), 1);
+    EXPECT_EQ(bounds(snapshot(whole)), (std::vector<float>{0, -1, 990, 1}));
+
+    Finalized culled = ownBuilder(org_brondel_skia_PathBuilder__1nMake());
+    EXPECT_EQ(org_brondel_skia_PathUtils__1nFillPathWithPaintCull(line, dashed.get(), culled, 200, -10, 300, 10,
+                                                                  kIdentity),
+              1);
+    const std::vector<float> kept = bounds(snapshot(culled));
+    EXPECT_GE(kept[0], 180);
+    EXPECT_LE(kept[2], 320);
+    EXPECT_LT(org_brondel_skia_Path__1nCountVerbs(snapshot(culled)), org_brondel_skia_Path__1nCountVerbs(snapshot(whole)));
 }
 
 }  // namespace
