@@ -203,12 +203,13 @@ TRAMU_API(uint8_t) org_brondel_skia_Path__1nIsCubicDegenerate(float x0, float y0
     return fromBool(SkPath::IsCubicDegenerate({x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}, toBool(exact)));
 }
 
-// Skia halves the conic pow2 times without checking the count: a negative one never reaches its
-// base case and recurses until the stack runs out, so it counts as 0. Skia also counts the floats
-// of the 2^pow2 quadratics (four a quadratic) in an int, which 2^29 quadratics overflow.
+// Skia subdivides pow2 times without checking it: a negative count never reaches its base case
+// and recurses until the stack runs out, and a large one writes 1 + 2 * 2^pow2 points. Its own
+// subdivision never asks for more than 2^5 quadratics, so the count is held to 0..5.
 TRAMU_API(int32_t) org_brondel_skia_Path__1nConvertConicToQuads(float x0, float y0, float x1, float y1, float x2,
                                                                float y2, float weight, int32_t pow2, float* quads) {
-    constexpr int32_t kLargestPow2 = 28;
-    return SkPath::ConvertConicToQuads({x0, y0}, {x1, y1}, {x2, y2}, weight, toPointArray(quads),
-                                       std::clamp(pow2, 0, kLargestPow2));
+    constexpr int32_t kMaxConicToQuadPow2 = 5;
+    const int32_t count = std::clamp(pow2, 0, kMaxConicToQuadPow2);
+    return SkPath::ConvertConicToQuads({x0, y0}, {x1, y1}, {x2, y2}, weight,
+                                       toPoints(quads, 1 + 2 * (1 << count)).data(), count);
 }

@@ -29,9 +29,7 @@ inline SkSpan<const SkPoint> toPoints(const float* xy, int32_t count) {
     static_assert(sizeof(SkPoint) == 2 * sizeof(float));
     return toSpan(reinterpret_cast<const SkPoint*>(xy), count);
 }
-// Host float pairs that Skia fills with as many points as the call makes.
-inline SkPoint* toPointArray(float* xy) { return reinterpret_cast<SkPoint*>(xy); }
-inline SkSpan<SkPoint> toPoints(float* xy, int32_t count) { return toSpan(toPointArray(xy), count); }
+inline SkSpan<SkPoint> toPoints(float* xy, int32_t count) { return toSpan(reinterpret_cast<SkPoint*>(xy), count); }
 
 // Host verb bytes, Skia's values unchanged.
 inline SkSpan<const SkPathVerb> toVerbs(const uint8_t* verbs, int32_t count) {

@@ -77,8 +77,8 @@ TRAMU_API(uint8_t) org_brondel_skia_Path__1nIsQuadDegenerate(float x0, float y0,
                                                             float y2, int32_t exact);
 TRAMU_API(uint8_t) org_brondel_skia_Path__1nIsCubicDegenerate(float x0, float y0, float x1, float y1, float x2,
                                                              float y2, float x3, float y3, int32_t exact);
-/* quads needs room for 1 + 2 * 2^pow2 points; a pow2 below 0 counts as 0 and one above 28 as 28.
- * A weight that is not positive and finite counts as 1. Returns the number of quadratics written. */
+/* pow2 counts within 0..5 (below 0 as 0, above 5 as 5): quads needs room for
+ * 1 + 2 * 2^pow2 points of the counted pow2. Returns the number of quadratics written. */
 TRAMU_API(int32_t) org_brondel_skia_Path__1nConvertConicToQuads(float x0, float y0, float x1, float y1, float x2,
                                                                float y2, float weight, int32_t pow2, float* quads);
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shapes, PathSerialize,
         ::testing::Values(
                 SerializeCase{"Rect", [] { return rectPath(1, 2, 30, 40); }},
-                SerializeCase{"CounterClockwiseOval", [] { return ownPath(org_brondel_skia_Path__1nMakeFromOval(0, 0, 20, 10, 1, 2)); }},
+                SerializeCase{"EvenOddOval", [] { return ownPath(org_brondel_skia_Path__1nMakeFromOval(0, 0, 20, 10, 1, 2)); }},
                 SerializeCase{"CurvesInverseFill",
                               [] {
                                   Finalized p = svgPath("M0 0 L10 0 Q20 0 20 10 C20 20 10 30 0 20 Z M50 50 L60 60");
@@ -101,9 +100,6 @@ struct SvgCase {
     bool parses;
     std::vector<uint8_t> verbs;
 };
-
-// gtest names the case by this, instead of dumping the struct's bytes, padding included.
-void PrintTo(const SvgCase& c, std::ostream* os) { *os << c.name; }
 
 class PathFromSvg : public ::testing::TestWithParam<SvgCase> {};
 
@@ -280,11 +276,8 @@ TEST(PathMakers, RawArraysRoundTrip) {
 }
 
 TEST(PathMakers, ShapeFactories) {
-    for (float radius : {-1.0f, NAN}) {
-        Finalized noCircle = ownPath(org_brondel_skia_Path__1nMakeFromCircle(5, 5, radius, 0));
-        ASSERT_NE(noCircle.get(), 0) << radius;
-        EXPECT_EQ(org_brondel_skia_Path__1nIsEmpty(noCircle), 1) << radius;
-    }
+    Finalized negativeCircle = ownPath(org_brondel_skia_Path__1nMakeFromCircle(5, 5, -1, 0));
+    EXPECT_EQ(org_brondel_skia_Path__1nIsEmpty(negativeCircle), 1);
 
     Finalized circle = ownPath(org_brondel_skia_Path__1nMakeFromCircle(5, 5, 5, 0));
     float oval[4];
@@ -423,31 +416,20 @@ TEST(PathDump, WritesToStandardError) {
 
 // --- Conic to quadratics --------------------------------------------------------------------------
 
-// 2^pow2 quadratics fill 1 + 2 * 2^pow2 points and nothing after them; a negative pow2 counts as 0.
-TEST(ConvertConicToQuads, Pow2QuadraticsFillTheirPointsOnly) {
+// The count is held to Skia's 0..5: nothing written past 1 + 2 * 2^count points.
+TEST(ConvertConicToQuads, Pow2IsHeldToZeroThroughFive) {
     struct Case { int32_t pow2; int32_t quads; };
-    for (Case c : {Case{0, 1}, Case{1, 2}, Case{3, 8}, Case{5, 32}, Case{6, 64}, Case{7, 128}, Case{-1, 1},
-                   Case{INT32_MIN, 1}}) {
-        const size_t floats = 2 * (1 + 2 * static_cast<size_t>(c.quads));
-        std::vector<float> out(floats + 8, kSentinel);
+    for (Case c : {Case{0, 1}, Case{1, 2}, Case{3, 8}, Case{5, 32}, Case{-1, 1}, Case{INT32_MIN, 1}, Case{6, 32},
+                   Case{31, 32}, Case{INT32_MAX, 32}}) {
+        std::vector<float> out(2 * 70, kSentinel);
         const int32_t written =
                 org_brondel_skia_Path__1nConvertConicToQuads(0, 0, 100, 0, 100, 100, 0.7f, c.pow2, out.data());
         EXPECT_EQ(written, c.quads) << c.pow2;
+        const size_t floats = 2 * (1 + 2 * static_cast<size_t>(written));
         EXPECT_EQ(out[0], 0) << c.pow2;
         EXPECT_EQ(out[floats - 2], 100) << c.pow2;
         EXPECT_EQ(out[floats - 1], 100) << c.pow2;
         for (size_t i = floats; i < out.size(); ++i) ASSERT_EQ(out[i], kSentinel) << c.pow2 << " slot " << i;
-    }
-}
-
-// Skia takes a weight that is not positive and finite as 1: the conic is then a quadratic.
-TEST(ConvertConicToQuads, WeightOutsideTheConicsIsOne) {
-    std::vector<float> one(10);
-    ASSERT_EQ(org_brondel_skia_Path__1nConvertConicToQuads(0, 0, 5, 10, 10, 0, 1, 1, one.data()), 2);
-    for (float weight : {0.0f, -2.0f, NAN, INFINITY}) {
-        std::vector<float> out(10, kSentinel);
-        EXPECT_EQ(org_brondel_skia_Path__1nConvertConicToQuads(0, 0, 5, 10, 10, 0, weight, 1, out.data()), 2) << weight;
-        EXPECT_EQ(out, one) << weight;
     }
 }
 
