@@ -141,9 +141,10 @@ TEST_F(FontRunIteratorTest, ClusterGoesWholeToAFallbackThatCoversAllOfIt) {
 }
 
 TEST_F(FontRunIteratorTest, SingleCharactersBothFontsHaveStayOnlyWhenTheirFlagIsSet) {
-    // Cyrillic Zhe comes from a fallback; space, full stop and the soft hyphen (a format
-    // control) are in both fonts, so without a rule that keeps them they go back to the primary.
-    Ref partial = tramu_test::testTypeface("Partial", {'a', ' ', '.', 0xAD});
+    // Cyrillic Zhe comes from a fallback; space, full stop, the soft hyphen (a format control)
+    // and the combining acute are in both fonts, so without a rule that keeps them they go back
+    // to the primary.
+    Ref partial = tramu_test::testTypeface("Partial", {'a', ' ', '.', 0xAD, 0x301});
     Owned primary = tramu_test::fontOf(partial.get(), 20);
     struct Case {
         const char* text;
@@ -160,6 +161,9 @@ TEST_F(FontRunIteratorTest, SingleCharactersBothFontsHaveStayOnlyWhenTheirFlagIs
             {"a\u0416.\u0416", TRAMU_SHAPING_WHITESPACE_STAYS, split},
             {"a\u0416.\u0416", TRAMU_SHAPING_PUNCTUATION_STAYS, kept},
             {"a\u0416\u00AD\u0416", 0, kept},  // controls stay whatever the flags
+            // A space with a combining accent is one cluster of two code points: no shortcut.
+            {"a\u0416 \u0301\u0416", TRAMU_SHAPING_WHITESPACE_STAYS,
+             {{1, kPrimary}, {2, kFallback}, {4, kPrimary}, {5, kFallback}}},
             {"a\u0416 \u0416", TRAMU_SHAPING_WHITESPACE_STAYS | TRAMU_SHAPING_DEFAULT_LTR | 8, kept},
     };
     for (const Case& c : cases) EXPECT_EQ(fontRuns(c.text, primary.get(), c.options), c.expected) << c.text << " " << c.options;

@@ -118,7 +118,9 @@ TEST(TextBlobClusters, AreUtf16IndicesIntoTheTextsOfAllRuns) {
 TEST(TextBlobClusters, StopAtTheFirstRunWithoutText) {
     SkTextBlobBuilder builder;
     textRun(builder, 10, "ab", {0, 1});
-    fillGlyphs(builder.allocRunPos(fontOfSize(11), 1), 1, 9);
+    const auto& bare = builder.allocRunPos(fontOfSize(11), 1);
+    fillGlyphs(bare, 1, 9);
+    bare.pos[0] = bare.pos[1] = 0;  // the next allocation measures this run
     textRun(builder, 12, "c", {0});
     const sk_sp<SkTextBlob> blob = builder.make();
     const int64_t h = handle(blob.get());
