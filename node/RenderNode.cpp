@@ -17,7 +17,8 @@ namespace {
 constexpr float kRotationThreshold = 0.001f;
 // Negated for the camera, whose up is the canvas's -y: with the minus, a turn about Z goes the same way
 // on the camera path as on the flat one.
-constexpr float kDegreesToCameraRadians = -3.1415927f / 180;
+constexpr float kMinusPi = -3.1415927f;
+float toCameraRadians(float degrees) { return degrees * kMinusPi / 180; }
 constexpr float kDefaultPivotFactor = 0.5f;
 constexpr float kDefaultCameraDistance = 8;
 
@@ -105,9 +106,9 @@ void RenderNode::updateMatrix() {
         transform.preScale(scaleX, scaleY, px, py);
 
         SkM44 rotation;
-        rotation.preConcat(SkM44::Rotate({1, 0, 0}, rotationX * kDegreesToCameraRadians));
-        rotation.preConcat(SkM44::Rotate({0, -1, 0}, rotationY * kDegreesToCameraRadians));
-        rotation.preConcat(SkM44::Rotate({0, 0, 1}, rotationZ * kDegreesToCameraRadians));
+        rotation.preConcat(SkM44::Rotate({1, 0, 0}, toCameraRadians(rotationX)));
+        rotation.preConcat(SkM44::Rotate({0, -1, 0}, toCameraRadians(rotationY)));
+        rotation.preConcat(SkM44::Rotate({0, 0, 1}, toCameraRadians(rotationZ)));
         SkPatch3D patch;
         patch.transform(rotation);
 

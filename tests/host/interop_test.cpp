@@ -47,6 +47,9 @@ struct EditCase {
     std::string expected;
 };
 
+// Without it gtest prints the case's bytes, padding included.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
 class ManagedStringEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(ManagedStringEdit, MapsUtf16IndicesToBytes) {

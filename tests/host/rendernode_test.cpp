@@ -413,6 +413,12 @@ struct ShadowScene {
         RN(SetClipRRect)(node.get(), 0, 0, 40, 40, radius, 1, 1, 1);
         RN(SetShadowElevation)(node.get(), 8);
     }
+    // Both shadows in the colour, under a light of that strength.
+    void shade(uint32_t color, float contextAlpha) {
+        tramu_test::lightAbove(context.get(), 40, 40, contextAlpha, contextAlpha);
+        RN(SetAmbientShadowColor)(node.get(), static_cast<int32_t>(color));
+        RN(SetSpotShadowColor)(node.get(), static_cast<int32_t>(color));
+    }
     uint32_t belowTheNode() {
         drawFrame(target, node.get());
         return target.pixel(40, 66);
@@ -449,16 +455,36 @@ TEST(RenderNodeShadow, ColourAlphaIsScaledByTheContextAlpha) {
     // Alpha 128 at half strength casts the same shadow as alpha 64 at full strength.
     auto shadow = [](uint32_t color, float contextAlpha) {
         ShadowScene scene;
-        org_brondel_tramu_node_RenderNodeContextQorv_RenderNodeContext_1nSetLightingInfo(
-                scene.context.get(), 40, 40, 600, 800, contextAlpha, contextAlpha);
-        RN(SetAmbientShadowColor)(scene.node.get(), static_cast<int32_t>(color));
-        RN(SetSpotShadowColor)(scene.node.get(), static_cast<int32_t>(color));
+        scene.shade(color, contextAlpha);
         scene.belowTheNode();
         return scene.target.rgba();
     };
     const auto scaled = shadow(0x80000000, 0.5f);
     EXPECT_EQ(scaled, shadow(0x40000000, 1));
     EXPECT_NE(scaled, shadow(0x80000000, 1));
+}
+
+TEST(RenderNodeShadow, NodeAlphaFadesTheShadowAndLetsItReachUnderTheNode) {
+    // Without content nothing covers the shadow, so the node's middle shows whether Skia was told the
+    // occluder lets light through.
+    struct Frame {
+        uint32_t middle;
+        std::vector<uint8_t> rgba;
+    };
+    auto shadow = [](float nodeAlpha, float contextAlpha, uint32_t color) {
+        ShadowScene scene;
+        record(scene.node.get(), [](int64_t) {});
+        RN(SetAlpha)(scene.node.get(), nodeAlpha);
+        scene.shade(color, contextAlpha);
+        scene.belowTheNode();
+        return Frame{scene.target.pixel(40, 40), scene.target.rgba()};
+    };
+    EXPECT_EQ(shadow(1, 0.5f, 0x80000000).middle, kWhite);
+    const Frame translucent = shadow(0.5f, 1, 0x40000000);
+    EXPECT_NE(translucent.middle, kWhite);
+    // The node's alpha fades the colour: 64 × 0.5 and 128 × 0.25 are both 32.
+    EXPECT_EQ(translucent.rgba, shadow(0.25f, 1, 0x80000000).rgba);
+    EXPECT_NE(translucent.rgba, shadow(0.5f, 1, 0x80000000).rgba);
 }
 
 // --- Trees ----------------------------------------------------------------------------------------------
