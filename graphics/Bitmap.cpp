@@ -74,8 +74,12 @@ TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nIsReadyToDraw(int64_t bitmap) {
     return fromBool(bitmapOf(bitmap)->readyToDraw());
 }
 
+// A bitmap described but without pixels has nothing to scan, and Skia would scan through a null
+// address: only a colour type without alpha answers then, and Skia answers it without reading.
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nComputeIsOpaque(int64_t bitmap) {
-    return fromBool(bitmapOf(bitmap)->pixmap().computeIsOpaque());
+    const SkPixmap& pixels = bitmapOf(bitmap)->pixmap();
+    const bool scannable = pixels.addr() || SkColorTypeIsAlwaysOpaque(pixels.colorType());
+    return fromBool(scannable && pixels.computeIsOpaque());
 }
 
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nIsImmutable(int64_t bitmap) {
