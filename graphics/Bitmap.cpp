@@ -121,7 +121,8 @@ TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nInstallPixels(int64_t bitmap, int3
                                                             const void* pixels, int32_t rowBytes, int32_t byteCount) {
     const SkImageInfo info = toImageInfo(width, height, colorType, alphaType, colorSpace);
     void* copy = std::malloc(static_cast<size_t>(byteCount));
-    if (copy) std::memcpy(copy, pixels, static_cast<size_t>(byteCount));
+    // An empty description may come with no host address at all.
+    if (copy && byteCount > 0) std::memcpy(copy, pixels, static_cast<size_t>(byteCount));
     return fromBool(bitmapOf(bitmap)->installPixels(info, copy, toRowBytes(rowBytes), freePixels, nullptr));
 }
 
