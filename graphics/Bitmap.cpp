@@ -74,8 +74,12 @@ TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nIsReadyToDraw(int64_t bitmap) {
     return fromBool(bitmapOf(bitmap)->readyToDraw());
 }
 
+// A bitmap described but without pixels has nothing to scan, and Skia would scan through a null
+// address: only a colour type without alpha answers then, and Skia answers it without reading.
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nComputeIsOpaque(int64_t bitmap) {
-    return fromBool(bitmapOf(bitmap)->pixmap().computeIsOpaque());
+    const SkPixmap& pixels = bitmapOf(bitmap)->pixmap();
+    const bool scannable = pixels.addr() || SkColorTypeIsAlwaysOpaque(pixels.colorType());
+    return fromBool(scannable && pixels.computeIsOpaque());
 }
 
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nIsImmutable(int64_t bitmap) {
@@ -117,7 +121,8 @@ TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nInstallPixels(int64_t bitmap, int3
                                                             const void* pixels, int32_t rowBytes, int32_t byteCount) {
     const SkImageInfo info = toImageInfo(width, height, colorType, alphaType, colorSpace);
     void* copy = std::malloc(static_cast<size_t>(byteCount));
-    if (copy) std::memcpy(copy, pixels, static_cast<size_t>(byteCount));
+    // An empty description may come with no host address at all.
+    if (copy && byteCount > 0) std::memcpy(copy, pixels, static_cast<size_t>(byteCount));
     return fromBool(bitmapOf(bitmap)->installPixels(info, copy, toRowBytes(rowBytes), freePixels, nullptr));
 }
 

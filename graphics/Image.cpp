@@ -1,4 +1,8 @@
 // Image: Skia's immutable images, made from pixels, bitmaps, pixmaps, encoded bytes or textures.
+
+// The pixmap read takes no context from the host: Skia's context-free read, which reads a GPU
+// image through the image's own context, is still in this Skia but declared only without this.
+#undef SK_IMAGE_READ_PIXELS_DISABLE_LEGACY_API
 #include "graphics/CompleteImageGenerator.h"
 #include "graphics/decoders.h"
 #include "include/codec/SkEncodedImageFormat.h"
@@ -113,7 +117,7 @@ TRAMU_API(uint8_t) org_brondel_skia_Image__1nReadPixelsBitmap(int64_t image, int
 
 TRAMU_API(uint8_t) org_brondel_skia_Image__1nReadPixelsPixmap(int64_t image, int64_t pixmap, int32_t srcX,
                                                               int32_t srcY, int32_t cache) {
-    return fromBool(imageOf(image)->readPixels(nullptr, *ptr<SkPixmap>(pixmap), srcX, srcY, toCachingHint(cache)));
+    return fromBool(imageOf(image)->readPixels(*ptr<SkPixmap>(pixmap), srcX, srcY, toCachingHint(cache)));
 }
 
 TRAMU_API(uint8_t) org_brondel_skia_Image__1nScalePixels(int64_t image, int64_t pixmap, int32_t samplingFirst,

@@ -26,6 +26,7 @@ TRAMU_API(int32_t) org_brondel_skia_Bitmap__1nGetRowBytesAsPixels(int64_t bitmap
 TRAMU_API(uint64_t) org_brondel_skia_Bitmap__1nComputeByteSize(int64_t bitmap);
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nIsNull(int64_t bitmap);
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nIsReadyToDraw(int64_t bitmap);
+/* Scans every pixel; without pixels, true only for a colour type without alpha. */
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nComputeIsOpaque(int64_t bitmap);
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nIsImmutable(int64_t bitmap);
 TRAMU_API(void) org_brondel_skia_Bitmap__1nSetImmutable(int64_t bitmap);

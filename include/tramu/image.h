@@ -29,8 +29,10 @@ TRAMU_API(void) org_brondel_skia_Image__1nGetImageInfo(int64_t image, int32_t* i
 /* A pixmap into the image's pixels (Pixmap finaliser), or 0. */
 TRAMU_API(int64_t) org_brondel_skia_Image__1nPeekPixels(int64_t image);
 TRAMU_API(uint8_t) org_brondel_skia_Image__1nPeekPixelsToPixmap(int64_t image, int64_t pixmap);
+/* A GPU image is read through the context given (0 reads only raster and lazy images). */
 TRAMU_API(uint8_t) org_brondel_skia_Image__1nReadPixelsBitmap(int64_t image, int64_t context, int64_t bitmap,
                                                               int32_t srcX, int32_t srcY, int32_t cache);
+/* A GPU image is read through its own context. */
 TRAMU_API(uint8_t) org_brondel_skia_Image__1nReadPixelsPixmap(int64_t image, int64_t pixmap, int32_t srcX,
                                                               int32_t srcY, int32_t cache);
 TRAMU_API(uint8_t) org_brondel_skia_Image__1nScalePixels(int64_t image, int64_t pixmap, int32_t samplingFirst,

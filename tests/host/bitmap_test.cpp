@@ -105,6 +105,21 @@ TEST(Bitmap, ColorSpaceGoesInAndOutWithItsOwnReferences) {
     EXPECT_EQ(org_brondel_skia_ColorSpace__1nIsSRGB(out), 0);
 }
 
+// Described without pixels there is nothing to scan: Skia would read through a null address.
+TEST(Bitmap, OpacityWithoutPixelsComesFromTheColourTypeAlone) {
+    struct Case { const char* name; int32_t colorType, alphaType; uint8_t opaque; };
+    for (const Case& c : {Case{"RGBA", kRGBA8888, kPremul, 0}, Case{"RGBA said to be opaque", kRGBA8888, kOpaque, 0},
+                          Case{"alpha only", kAlpha8, kPremul, 0}, Case{"half floats", kRGBAF16, kPremul, 0},
+                          Case{"no alpha channel", kRGB565, kOpaque, 1}, Case{"grey", kGray8, kOpaque, 1}}) {
+        Bitmap bitmap(org_brondel_skia_Bitmap__1nMake());
+        ASSERT_EQ(org_brondel_skia_Bitmap__1nSetImageInfo(bitmap.get(), 64, 64, c.colorType, c.alphaType, 0, 0), 1)
+                << c.name;
+        EXPECT_EQ(org_brondel_skia_Bitmap__1nComputeIsOpaque(bitmap.get()), c.opaque) << c.name;
+    }
+    Bitmap empty(org_brondel_skia_Bitmap__1nMake());
+    EXPECT_EQ(org_brondel_skia_Bitmap__1nComputeIsOpaque(empty.get()), 0) << "no colour type";
+}
+
 // --- Sharing and copying -------------------------------------------------------------------------
 
 TEST(Bitmap, CloneSharesPixelsWhereReadingCopiesThem) {

@@ -109,6 +109,21 @@ TEST_F(GpuImage, TextureBackedImagesEncodeToNull) {
     }
 }
 
+// The pixmap read names no context and reads through the image's own; the bitmap read uses the
+// context the host gives, and without one reads no GPU pixels.
+TEST_F(GpuImage, PixmapReadsUseTheImagesOwnContext) {
+    GlTexture texture(2, 1, {kRed, kBlue});
+    Ref adopted = adopt(texture, 2, 1, kTopLeftOrigin);
+    ASSERT_TRUE(adopted);
+    texture.release();
+    EXPECT_EQ(tramu_test::readImage(adopted.get()), (std::vector<uint32_t>{kRed, kBlue}));
+
+    tramu_test::Bitmap bitmap = tramu_test::makeBitmap(1, 1, tramu_test::kRGBA8888, tramu_test::kPremul, 0);
+    EXPECT_EQ(org_brondel_skia_Image__1nReadPixelsBitmap(adopted.get(), 0, bitmap.get(), 1, 0, 1), 0) << "no context";
+    ASSERT_EQ(org_brondel_skia_Image__1nReadPixelsBitmap(adopted.get(), ctx(), bitmap.get(), 1, 0, 1), 1);
+    EXPECT_EQ(static_cast<uint32_t>(org_brondel_skia_Bitmap__1nGetColor(bitmap.get(), 0, 0)), kBlue);
+}
+
 // Skia keeps what it last set on a texture and sets only what differs; the host's own change
 // (here the red channel's swizzle) stays in force until the host says it made one.
 TEST_F(GpuImage, ParametersModifiedMakesSkiaSetTheTextureParametersAgain) {
