@@ -21,6 +21,8 @@
 
 namespace {
 
+using tramu_test::blobGlyphs;
+using tramu_test::blobPositions;
 using tramu_test::managedString;
 using tramu_test::Owned;
 using tramu_test::ownBlob;
@@ -33,18 +35,6 @@ struct ShapingFeature {
 constexpr uint32_t kLiga = 0x6C696761;
 
 Owned ownShaper(int64_t shaper) { return Owned(shaper, org_brondel_skia_shaper_Shaper__1nGetFinalizer()); }
-
-std::vector<uint16_t> blobGlyphs(int64_t blob) {
-    std::vector<uint16_t> glyphs(static_cast<size_t>(org_brondel_skia_TextBlob__1nGetGlyphsLength(blob)));
-    org_brondel_skia_TextBlob__1nGetGlyphs(blob, glyphs.data());
-    return glyphs;
-}
-
-std::vector<float> blobPositions(int64_t blob) {
-    std::vector<float> positions(static_cast<size_t>(org_brondel_skia_TextBlob__1nGetPositionsLength(blob)));
-    org_brondel_skia_TextBlob__1nGetPositions(blob, positions.data());
-    return positions;
-}
 
 Owned shapeBlob(int64_t shaper, const char* utf8, int64_t font, float width = 1000, float x = 0, float y = 0,
                 int32_t options = 0) {
