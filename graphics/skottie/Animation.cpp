@@ -7,6 +7,7 @@
 #include "interop/handles.h"
 #include "modules/skottie/include/Skottie.h"
 #include "modules/sksg/include/SkSGInvalidationController.h"
+#include "text/FontMgr.h"
 #include "tramu/skottie.h"
 
 using namespace tramu;
@@ -22,19 +23,27 @@ TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nGetFinalizer() {
 
 // --- Makers: without a logger, skottie's messages are dropped ---------------------------------
 
+// A default builder; its text layers are set with the system's fonts, as skottie did when Skia
+// still had a process-wide default font manager.
+static Animation::Builder defaultBuilder() {
+    Animation::Builder builder;
+    builder.setFontManager(makeDefaultFontMgr());
+    return builder;
+}
+
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromString(const char* json) {
     const SkString text = toSkString(json);
-    return release(Animation::Make(text.c_str(), text.size()));
+    return release(defaultBuilder().make(text.c_str(), text.size()));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromFile(const char* path) {
-    return release(Animation::MakeFromFile(toSkString(path).c_str()));
+    return release(defaultBuilder().makeFromFile(toSkString(path).c_str()));
 }
 
 // The stream shares the host's data for the build only.
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromData(int64_t data) {
     SkMemoryStream stream(sk_ref_sp(ptr<SkData>(data)));
-    return release(Animation::Make(&stream));
+    return release(defaultBuilder().make(&stream));
 }
 
 // --- Frames ----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "graphics/skottie/TramuLogger.h"
 #include "include/core/SkData.h"
 #include "include/core/SkFontMgr.h"
+#include "text/FontMgr.h"
 #include "include/core/SkStream.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
@@ -18,12 +19,18 @@ TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nGetFinalizer() {
     return finalizer<destroyAndFree<Builder>>();
 }
 
+// A builder without a font manager of the host's sets text with the system's fonts, as skottie
+// did when Skia still had a process-wide default font manager.
+static sk_sp<SkFontMgr> orSystemFonts(sk_sp<SkFontMgr> fonts) { return fonts ? fonts : makeDefaultFontMgr(); }
+
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nMake(int32_t flags) {
-    return own(new Builder(static_cast<uint32_t>(flags)));
+    auto* builder = new Builder(static_cast<uint32_t>(flags));
+    builder->setFontManager(orSystemFonts(nullptr));
+    return own(builder);
 }
 
 TRAMU_API(void) org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(int64_t builder, int64_t fontManager) {
-    builderOf(builder)->setFontManager(sk_ref_sp(ptr<SkFontMgr>(fontManager)));
+    builderOf(builder)->setFontManager(orSystemFonts(sk_ref_sp(ptr<SkFontMgr>(fontManager))));
 }
 
 TRAMU_API(void) org_brondel_skia_skottie_AnimationBuilder__1nSetLogger(int64_t builder, int64_t logger) {

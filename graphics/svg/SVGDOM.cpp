@@ -6,16 +6,18 @@
 #include "interop/convert.h"
 #include "interop/handles.h"
 #include "modules/svg/include/SkSVGDOM.h"
+#include "text/FontMgr.h"
 #include "tramu/svg.h"
 
 using namespace tramu;
 
 static SkSVGDOM* domOf(int64_t h) { return ptr<SkSVGDOM>(h); }
 
-// The stream shares the host's data for the parse only.
+// The stream shares the host's data for the parse only. Text is set with the system's fonts, as
+// SVG documents did when Skia still had a process-wide default font manager.
 TRAMU_API(int64_t) org_brondel_skia_svg_SVGDOM__1nMakeFromData(int64_t data) {
     SkMemoryStream stream(sk_ref_sp(ptr<SkData>(data)));
-    return release(SkSVGDOM::MakeFromStream(stream));
+    return release(SkSVGDOM::Builder().setFontManager(makeDefaultFontMgr()).make(stream));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_svg_SVGDOM__1nGetRoot(int64_t dom) {

@@ -426,17 +426,17 @@ TEST_F(AnimationBuilderTest, BuilderKeepsItsOwnReferenceToTheFontManager) {
     EXPECT_EQ(refCount(fonts.get()), 1);
 }
 
-// Text layers need a font manager: without one the builder says so and the text is not drawn.
-TEST_F(AnimationBuilderTest, TextIsDrawnOnlyWithAFontManager) {
+// Text layers are set with the host's font manager, or with the system's fonts when it gives none
+// (or clears its own).
+TEST_F(AnimationBuilderTest, TextIsDrawnWithTheHostsOrTheSystemsFonts) {
     for (bool withFonts : {false, true}) {
         SCOPED_TRACE(withFonts);
         messages.clear();
         Owned b = builder();
         org_brondel_skia_skottie_AnimationBuilder__1nSetLogger(b.get(), self);
-        if (withFonts) {
-            Ref fonts(org_brondel_skia_FontMgr__1nDefault());
-            org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), fonts.get());
-        }
+        Ref fonts(org_brondel_skia_FontMgr__1nDefault());
+        org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), fonts.get());
+        if (!withFonts) org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), 0);
         Owned text = animation(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(b.get(), kBlueText));
         ASSERT_TRUE(text);
         org_brondel_skia_skottie_Animation__1nSeek(text.get(), 0, 0);
@@ -447,16 +447,22 @@ TEST_F(AnimationBuilderTest, TextIsDrawnOnlyWithAFontManager) {
         for (int y = 0; y < 60; ++y) {
             for (int x = 0; x < 100; ++x) blue += target.pixel(x, y) == 0xFF0000FF;
         }
-        if (withFonts) {
-            EXPECT_GT(blue, 100);
-            EXPECT_TRUE(messages.empty());
-        } else {
-            EXPECT_EQ(blue, 0);
-            ASSERT_FALSE(messages.empty());
-            EXPECT_EQ(messages[0].level, kError);
-            EXPECT_EQ(messages[0].text, "Could not load typeface for DejaVu Sans|Regular because no SkFontMgr provided.");
-        }
+        EXPECT_GT(blue, 100);
+        EXPECT_TRUE(messages.empty());
     }
+}
+
+TEST(Animation, PlainMakersSetTextWithTheSystemsFonts) {
+    Owned text = animation(org_brondel_skia_skottie_Animation__1nMakeFromFile(kBlueText));
+    ASSERT_TRUE(text);
+    org_brondel_skia_skottie_Animation__1nSeek(text.get(), 0, 0);
+    HostCanvas target(100, 60);
+    org_brondel_skia_skottie_Animation__1nRender(text.get(), target.canvas(), 0, 0, 100, 60, 0);
+    int blue = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x) blue += target.pixel(x, y) == 0xFF0000FF;
+    }
+    EXPECT_GT(blue, 100);
 }
 
 TEST(Logger, LoggerWithoutACallbackReleasesNothing) {

@@ -103,6 +103,21 @@ TEST(SVGDOM, ParsedDocumentRendersItsShapes) {
     EXPECT_TRUE(hasPixels(target, {{2, 2, kRed}, {9, 19, kRed}, {15, 15, kBlue}, {15, 3, kClear}}));
 }
 
+// Text is set with the system's fonts.
+TEST(SVGDOM, TextIsDrawnWithTheSystemsFonts) {
+    Ref dom = documentOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+                              <text x="2" y="32" font-family="DejaVu Sans" font-size="32" fill="blue">HH</text>
+                            </svg>)");
+    ASSERT_TRUE(dom);
+    HostCanvas target(80, 40);
+    org_brondel_skia_svg_SVGDOM__1nRender(dom.get(), target.canvas());
+    int blue = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 80; ++x) blue += target.pixel(x, y) == kBlue;
+    }
+    EXPECT_GT(blue, 100);
+}
+
 // A root sized in percentages takes its viewport from the container size; the view box maps onto it.
 TEST(SVGDOM, ContainerSizeIsTheViewportOfARelativeRoot) {
     Ref dom = documentOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 10 10">
