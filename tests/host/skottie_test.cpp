@@ -426,6 +426,19 @@ TEST_F(AnimationBuilderTest, BuilderKeepsItsOwnReferenceToTheFontManager) {
     EXPECT_EQ(refCount(fonts.get()), 1);
 }
 
+// How many pure blue pixels the blue-text animation's first frame draws on 100 x 60; 0 without one.
+int bluePixelsOfFirstFrame(int64_t animation) {
+    if (!animation) return 0;
+    org_brondel_skia_skottie_Animation__1nSeek(animation, 0, 0);
+    HostCanvas target(100, 60);
+    org_brondel_skia_skottie_Animation__1nRender(animation, target.canvas(), 0, 0, 100, 60, 0);
+    int blue = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x) blue += target.pixel(x, y) == 0xFF0000FF;
+    }
+    return blue;
+}
+
 // Text layers are set with the host's font manager, or with the system's fonts when it gives none
 // (or clears its own).
 TEST_F(AnimationBuilderTest, TextIsDrawnWithTheHostsOrTheSystemsFonts) {
@@ -438,31 +451,14 @@ TEST_F(AnimationBuilderTest, TextIsDrawnWithTheHostsOrTheSystemsFonts) {
         org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), fonts.get());
         if (!withFonts) org_brondel_skia_skottie_AnimationBuilder__1nSetFontManager(b.get(), 0);
         Owned text = animation(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(b.get(), kBlueText));
-        ASSERT_TRUE(text);
-        org_brondel_skia_skottie_Animation__1nSeek(text.get(), 0, 0);
-        HostCanvas target(100, 60);
-        org_brondel_skia_skottie_Animation__1nRender(text.get(), target.canvas(), 0, 0, 100, 60, 0);
-
-        int blue = 0;
-        for (int y = 0; y < 60; ++y) {
-            for (int x = 0; x < 100; ++x) blue += target.pixel(x, y) == 0xFF0000FF;
-        }
-        EXPECT_GT(blue, 100);
+        EXPECT_GT(bluePixelsOfFirstFrame(text.get()), 100);
         EXPECT_TRUE(messages.empty());
     }
 }
 
 TEST(Animation, PlainMakersSetTextWithTheSystemsFonts) {
     Owned text = animation(org_brondel_skia_skottie_Animation__1nMakeFromFile(kBlueText));
-    ASSERT_TRUE(text);
-    org_brondel_skia_skottie_Animation__1nSeek(text.get(), 0, 0);
-    HostCanvas target(100, 60);
-    org_brondel_skia_skottie_Animation__1nRender(text.get(), target.canvas(), 0, 0, 100, 60, 0);
-    int blue = 0;
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 100; ++x) blue += target.pixel(x, y) == 0xFF0000FF;
-    }
-    EXPECT_GT(blue, 100);
+    EXPECT_GT(bluePixelsOfFirstFrame(text.get()), 100);
 }
 
 TEST(Logger, LoggerWithoutACallbackReleasesNothing) {
