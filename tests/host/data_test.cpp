@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/drawing.h"
 #include "tramu/data.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::string bytes(int64_t data) {
 }
 
 // Data keeps its reference count in its first field.
-int32_t refCount(int64_t data) { return *reinterpret_cast<const int32_t*>(static_cast<intptr_t>(data)); }
+using tramu_test::nvRefCount;
 
 int64_t fromString(const std::string& s) {
     return org_brondel_skia_Data__1nMakeFromBytes(s.data(), 0, static_cast<int32_t>(s.size()));
@@ -59,7 +60,7 @@ TEST(Data, SubsetsShareInRangeAndAreEmptyOtherwise) {
         if (c.expected.empty()) EXPECT_EQ(subset, empty) << "the shared empty data";
         finalize(subset);
     }
-    EXPECT_EQ(refCount(source), 1);
+    EXPECT_EQ(nvRefCount(source), 1);
     finalize(empty);
     finalize(source);
 }
@@ -68,16 +69,16 @@ TEST(Data, WholeSubsetIsTheSourceWithOneMoreReference) {
     const int64_t source = fromString(kTen);
     const int64_t whole = org_brondel_skia_Data__1nMakeSubset(source, 0, 10);
     EXPECT_EQ(whole, source);
-    EXPECT_EQ(refCount(source), 2);
+    EXPECT_EQ(nvRefCount(source), 2);
     finalize(whole);
-    EXPECT_EQ(refCount(source), 1);
+    EXPECT_EQ(nvRefCount(source), 1);
     finalize(source);
 }
 
 TEST(Data, PartialSubsetOutlivesItsSource) {
     const int64_t source = fromString(kTen);
     const int64_t tail = org_brondel_skia_Data__1nMakeSubset(source, 7, 3);
-    EXPECT_EQ(refCount(source), 2);
+    EXPECT_EQ(nvRefCount(source), 2);
     finalize(source);
     EXPECT_EQ(bytes(tail), "789");
     finalize(tail);
