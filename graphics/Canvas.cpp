@@ -14,6 +14,7 @@
 #include "include/core/SkTextBlob.h"
 #include "include/core/SkVertices.h"
 #include "interop/convert.h"
+#include "interop/geometry.h"
 #include "interop/handles.h"
 #include "tramu/canvas.h"
 
@@ -21,7 +22,6 @@ using namespace tramu;
 
 static SkCanvas* canvasOf(int64_t h) { return ptr<SkCanvas>(h); }
 static const SkPaint& paintOf(int64_t h) { return *ptr<SkPaint>(h); }
-static const SkPoint* pointsOf(const float* xy) { return reinterpret_cast<const SkPoint*>(xy); }
 static const SkColor* colorsOf(const int32_t* argb) { return reinterpret_cast<const SkColor*>(argb); }
 
 // --- Life cycle ------------------------------------------------------------------------------
@@ -44,8 +44,8 @@ TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPoint(int64_t canvas, float x, fl
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPoints(int64_t canvas, int32_t pointMode, int32_t floatCount,
                                                       const float* floats, int64_t paint) {
     if (floatCount < 2) return;
-    const SkSpan<const SkPoint> points(pointsOf(floats), static_cast<size_t>(floatCount / 2));
-    canvasOf(canvas)->drawPoints(static_cast<SkCanvas::PointMode>(pointMode), points, paintOf(paint));
+    canvasOf(canvas)->drawPoints(static_cast<SkCanvas::PointMode>(pointMode), toPoints(floats, floatCount / 2),
+                                 paintOf(paint));
 }
 
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawLine(int64_t canvas, float x0, float y0, float x1, float y1,
@@ -138,14 +138,14 @@ TRAMU_API(void) org_brondel_skia_Canvas__1nDrawVertices(int64_t canvas, int32_t 
                                                         const float* texCoords, int32_t indexCount,
                                                         const uint16_t* indices, int32_t blendMode, int64_t paint) {
     const sk_sp<SkVertices> vertices =
-            SkVertices::MakeCopy(static_cast<SkVertices::VertexMode>(vertexMode), vertexCount, pointsOf(positions),
-                                 pointsOf(texCoords), colorsOf(colors), indexCount, indices);
+            SkVertices::MakeCopy(static_cast<SkVertices::VertexMode>(vertexMode), vertexCount, asPoints(positions),
+                                 asPoints(texCoords), colorsOf(colors), indexCount, indices);
     canvasOf(canvas)->drawVertices(vertices, static_cast<SkBlendMode>(blendMode), paintOf(paint));
 }
 
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPatch(int64_t canvas, const float* cubics, const int32_t* colors,
                                                      const float* texCoords, int32_t blendMode, int64_t paint) {
-    canvasOf(canvas)->drawPatch(pointsOf(cubics), colorsOf(colors), pointsOf(texCoords),
+    canvasOf(canvas)->drawPatch(asPoints(cubics), colorsOf(colors), asPoints(texCoords),
                                 static_cast<SkBlendMode>(blendMode), paintOf(paint));
 }
 

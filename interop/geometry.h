@@ -25,10 +25,11 @@ inline SkSpan<T> toSpan(T* data, int32_t count) {
 }
 
 // Host float pairs as points.
-inline SkSpan<const SkPoint> toPoints(const float* xy, int32_t count) {
+inline const SkPoint* asPoints(const float* xy) {
     static_assert(sizeof(SkPoint) == 2 * sizeof(float));
-    return toSpan(reinterpret_cast<const SkPoint*>(xy), count);
+    return reinterpret_cast<const SkPoint*>(xy);
 }
+inline SkSpan<const SkPoint> toPoints(const float* xy, int32_t count) { return toSpan(asPoints(xy), count); }
 inline SkSpan<SkPoint> toPoints(float* xy, int32_t count) { return toSpan(reinterpret_cast<SkPoint*>(xy), count); }
 
 // Host verb bytes, Skia's values unchanged.
