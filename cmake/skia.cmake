@@ -45,7 +45,9 @@ function(tramu_skia_client target)
     # virtual shape() overloads sit ahead of the span overload in SkShaper's table: leaving
     # SK_DISABLE_LEGACY_SKSHAPER_FUNCTIONS undefined keeps every slot where the archive has it.
     SK_SHAPER_HARFBUZZ_AVAILABLE SK_SHAPER_UNICODE_AVAILABLE)
-  target_include_directories(${target} SYSTEM PRIVATE ${SKIA_INCLUDE_DIR} ${ICU_INCLUDE_DIRS})
+  # Our SkASAN.h comes first, so that instrumented objects see the archives' container layout.
+  target_include_directories(${target} SYSTEM PRIVATE ${CMAKE_SOURCE_DIR}/platform/skia-layout
+                             ${SKIA_INCLUDE_DIR} ${ICU_INCLUDE_DIRS})
 endfunction()
 
 # Links Skia, libc++ and libc++abi statically, and the system's ICU, EGL and GLES.

@@ -16,7 +16,8 @@ TRAMU_API(int32_t) org_brondel_skia_Data__1nSize(int64_t data) {
 }
 
 TRAMU_API(void) org_brondel_skia_Data__1nBytes(int64_t data, int32_t offset, int32_t length, void* dest) {
-    std::memcpy(dest, ptr<SkData>(data)->bytes() + offset, static_cast<size_t>(length));
+    // Nothing to copy may come with no destination (an empty host array).
+    if (length > 0) std::memcpy(dest, ptr<SkData>(data)->bytes() + offset, static_cast<size_t>(length));
 }
 
 TRAMU_API(uint8_t) org_brondel_skia_Data__1nEquals(int64_t data, int64_t other) {

@@ -161,6 +161,7 @@ TEST(Bitmap, InstalledHostBytesAreCopied) {
 }
 
 TEST(Bitmap, InstalledPointerIsTakenOverAndFreed) {
+    if (!heapIsMeasured()) GTEST_SKIP() << "no heap figures under this allocator";
     const size_t before = mappedHeapBytes();
     const size_t size = 512 * 512 * 4;
     void* memory = std::malloc(size);

@@ -278,6 +278,7 @@ TEST(PixelRef, FinalizerDropsExactlyTheHostsReference) {
 }
 
 TEST(PixelRef, MemoryGoesWithTheLastReference) {
+    if (!heapIsMeasured()) GTEST_SKIP() << "no heap figures under this allocator";
     const size_t before = mappedHeapBytes();
     Bitmap bitmap = makeBitmap(512, 512, kRGBA8888, kPremul, 0);
     PixelRef pixelRef(org_brondel_skia_Bitmap__1nGetPixelRef(bitmap.get()));

@@ -78,6 +78,11 @@ size_t mappedHeapBytes() {
     return mallinfo2().hblkhd;
 }
 
+bool heapIsMeasured() {
+    const struct mallinfo2 figures = mallinfo2();
+    return figures.arena != 0 || figures.hblkhd != 0;
+}
+
 std::string readTestFile(const std::string& name) {
     std::ifstream in(std::string(TRAMU_TEST_DATA_DIR) + "/" + name, std::ios::binary);
     if (!in) throw std::runtime_error("missing test file " + name);

@@ -55,6 +55,9 @@ std::string dataBytes(int64_t data);
 // Bytes the C library's heap holds in blocks of their own (mmap), where every block of 256 KiB or
 // more goes: the total falls back when such a block is freed, so large pixel memory shows leaks.
 size_t mappedHeapBytes();
+// False under AddressSanitizer, whose allocator leaves the C library's heap figures at zero (its own
+// leak and use-after-free checks cover what those figures would show).
+bool heapIsMeasured();
 
 // The whole of a file under tests/data.
 std::string readTestFile(const std::string& name);

@@ -1,0 +1,27 @@
+# The sanitizer build: -DTRAMU_SANITIZE=address,undefined (any list clang's -fsanitize takes)
+# instruments the library, the tests, the benchmarks and the fuzz targets alike.
+#
+# The library links with --no-undefined, so everything takes the shared sanitizer runtime, found
+# at run time through an rpath. Each executable gets the runtime options the suite runs with
+# (platform/sanitizer/options.c), so no environment needs setting by hand.
+
+add_compile_options(-fsanitize=${TRAMU_SANITIZE} -fno-omit-frame-pointer -gline-tables-only)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir
+                OUTPUT_VARIABLE TRAMU_SANITIZER_RUNTIME_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
+add_link_options(-fsanitize=${TRAMU_SANITIZE} -shared-libsan -Wl,-rpath,${TRAMU_SANITIZER_RUNTIME_DIR})
+
+# Gives every executable below `dir` the suite's sanitizer options.
+function(tramu_sanitizer_options dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/sanitizer/options.c)
+      target_compile_definitions(${target} PRIVATE TRAMU_SANITIZER_DIR="${CMAKE_SOURCE_DIR}/platform/sanitizer")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    tramu_sanitizer_options(${subdir})
+  endforeach()
+endfunction()
