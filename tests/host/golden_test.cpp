@@ -1,5 +1,6 @@
 // Small scenes drawn through the C interface and compared with reference images that were
 // drawn once by the library, inspected by eye and committed under tests/data/golden/.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "support/drawing.h"
@@ -76,6 +77,7 @@ struct Scene {
     const char* name;
     void (*draw)(int64_t canvas);
 };
+void PrintTo(const Scene& c, std::ostream* os) { *os << c.name; }
 
 class Golden : public ::testing::TestWithParam<Scene> {};
 

@@ -1,5 +1,6 @@
 // Path builders through the C interface: what each operation appends, snapshot versus detach,
 // fill types, chaining and low-byte booleans.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +30,7 @@ struct AppendCase {
     std::vector<uint8_t> verbs;
     std::vector<float> points;  // empty: not checked
 };
+void PrintTo(const AppendCase& c, std::ostream* os) { *os << c.name; }
 
 class PathBuilderAppends : public ::testing::TestWithParam<AppendCase> {};
 

@@ -1,5 +1,6 @@
 // Paths through the C interface: makers, serialised bytes, SVG data, count-then-fill and
 // optional outputs, low-byte booleans, interpolation and the conic-to-quadratics helper.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -41,6 +42,7 @@ struct SerializeCase {
     const char* name;
     std::function<Finalized()> make;
 };
+void PrintTo(const SerializeCase& c, std::ostream* os) { *os << c.name; }
 
 class PathSerialize : public ::testing::TestWithParam<SerializeCase> {};
 
@@ -100,6 +102,7 @@ struct SvgCase {
     bool parses;
     std::vector<uint8_t> verbs;
 };
+void PrintTo(const SvgCase& c, std::ostream* os) { *os << c.name; }
 
 class PathFromSvg : public ::testing::TestWithParam<SvgCase> {};
 
@@ -167,6 +170,7 @@ struct OptionalOut {
     std::function<Finalized()> matching;  // a path that answers 1
     std::vector<float> written;           // what it writes then
 };
+void PrintTo(const OptionalOut& c, std::ostream* os) { *os << c.name; }
 
 class PathOptionalOutput : public ::testing::TestWithParam<OptionalOut> {};
 
