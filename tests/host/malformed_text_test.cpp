@@ -278,10 +278,14 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-        {"FontMeasure", fontMeasure, true},   {"Typeface", typeface, true},
-        {"CanvasDrawString", canvasDrawString, false}, {"ShaperBlob", shaperBlob, false},
-        {"ShaperLine", shaperLine, false},    {"RunIterators", runIterators, false},
-        {"BreakIterator", breakIterator, true}, {"Paragraph", paragraph, false},
+        {"FontMeasure", fontMeasure, true},
+        {"Typeface", typeface, true},
+        {"CanvasDrawString", canvasDrawString, false},
+        {"ShaperBlob", shaperBlob, false},
+        {"ShaperLine", shaperLine, false},
+        {"RunIterators", runIterators, false},
+        {"BreakIterator", breakIterator, true},
+        {"Paragraph", paragraph, false},
         {"Restyling", restyling, false},
 };
 
