@@ -16,6 +16,7 @@
 #include "interop/convert.h"
 #include "interop/geometry.h"
 #include "interop/handles.h"
+#include "interop/host_text.h"
 #include "tramu/canvas.h"
 
 using namespace tramu;
@@ -153,8 +154,8 @@ TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPatch(int64_t canvas, const float
 
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawString(int64_t canvas, const char* text, float x, float y, int64_t font,
                                                       int64_t paint) {
-    const SkString string = toSkString(text);
-    canvasOf(canvas)->drawSimpleText(string.c_str(), string.size(), SkTextEncoding::kUTF8, x, y, *ptr<SkFont>(font),
+    const HostUtf8 string(text);
+    canvasOf(canvas)->drawSimpleText(string.data(), string.size(), SkTextEncoding::kUTF8, x, y, *ptr<SkFont>(font),
                                      paintOf(paint));
 }
 

@@ -1,9 +1,11 @@
-// Host-owned SkStrings, edited at UTF-16 indices.
+// Host-owned SkStrings, edited at UTF-16 indices. Text comes in repaired, so every shaper,
+// run iterator, text line and restyling export that reads one sees well-formed UTF-8.
 #include <cstring>
 
 #include "include/core/SkString.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
+#include "interop/host_text.h"
 #include "interop/utf16_index_converter.h"
 #include "tramu/interop.h"
 
@@ -11,7 +13,7 @@ using namespace tramu;
 
 TRAMU_API(int64_t) org_brondel_skia_ManagedString__1nGetFinalizer() { return finalizer<destroyAndFree<SkString>>(); }
 
-TRAMU_API(int64_t) org_brondel_skia_ManagedString__1nMake(const char* text) { return own(new SkString(toSkString(text))); }
+TRAMU_API(int64_t) org_brondel_skia_ManagedString__1nMake(const char* text) { return own(new SkString(toSkText(text))); }
 
 TRAMU_API(int32_t) org_brondel_skia_ManagedString__nStringSize(int64_t handle) {
     return static_cast<int32_t>(ptr<SkString>(handle)->size());
@@ -24,13 +26,13 @@ TRAMU_API(void) org_brondel_skia_ManagedString__nStringData(int64_t handle, void
 TRAMU_API(void) org_brondel_skia_ManagedString__1nInsert(int64_t handle, int32_t index, const char* text) {
     SkString* string = ptr<SkString>(handle);
     const size_t offset = Utf16IndexConverter(*string).toUtf8Offset(static_cast<uint32_t>(index));
-    const SkString inserted = toSkString(text);
-    string->insert(offset, inserted.c_str(), inserted.size());
+    const HostUtf8 inserted(text);
+    string->insert(offset, inserted.data(), inserted.size());
 }
 
 TRAMU_API(void) org_brondel_skia_ManagedString__1nAppend(int64_t handle, const char* text) {
-    const SkString appended = toSkString(text);
-    ptr<SkString>(handle)->insert(SIZE_MAX, appended.c_str(), appended.size());
+    const HostUtf8 appended(text);
+    ptr<SkString>(handle)->insert(SIZE_MAX, appended.data(), appended.size());
 }
 
 TRAMU_API(void) org_brondel_skia_ManagedString__1nRemoveSuffix(int64_t handle, int32_t from) {

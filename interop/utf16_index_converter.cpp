@@ -1,6 +1,6 @@
 #include "interop/utf16_index_converter.h"
 
-#include "src/core/SkUTF.h"
+#include "interop/host_text.h"
 
 namespace tramu {
 
@@ -15,9 +15,10 @@ void Utf16IndexConverter::restart() {
     fUtf16Count = 0;
 }
 
-// Invalid UTF-8 moves the cursor to the end and counts nothing.
+// A malformed sequence counts as the one U+FFFD it becomes on its way to Skia, so indices past it
+// still name the positions the host sees.
 void Utf16IndexConverter::step() {
-    const SkUnichar c = SkUTF::NextUTF8(&fCursor, fEnd);
+    const SkUnichar c = nextHostUtf8(&fCursor, fEnd);
     fUtf16Count += static_cast<uint32_t>(SkUTF::ToUTF16(c));
 }
 

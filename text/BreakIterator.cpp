@@ -6,6 +6,7 @@
 #include "interop/abort.h"
 #include "interop/containers.h"
 #include "interop/handles.h"
+#include "interop/host_text.h"
 #include "tramu/breakiterator.h"
 
 using namespace tramu;
@@ -34,6 +35,7 @@ TRAMU_API(int64_t) org_brondel_skia_BreakIterator__1nSetText(int64_t iterator, c
                                                              int32_t* status) {
     auto* copy = new U16String();
     if (length != 0) copy->assign(text, text + length);
+    repairUtf16(copy->data(), copy->size());
     UErrorCode error = U_ZERO_ERROR;
     ubrk_setText(iteratorOf(iterator), reinterpret_cast<const UChar*>(copy->empty() ? nullptr : copy->data()),
                  length, &error);

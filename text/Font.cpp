@@ -10,6 +10,7 @@
 #include "interop/convert.h"
 #include "interop/fonts.h"
 #include "interop/handles.h"
+#include "interop/host_text.h"
 #include "tramu/font.h"
 
 using namespace tramu;
@@ -18,8 +19,8 @@ namespace {
 
 SkFont& font(int64_t h) { return *ptr<SkFont>(h); }
 
-// Host text for measurement is UTF-16: count code units, twice as many bytes.
-size_t utf16Bytes(int32_t count) { return static_cast<size_t>(count) * sizeof(uint16_t); }
+// Host text for measurement is UTF-16: count code units.
+HostUtf16 utf16(const uint16_t* text, int32_t count) { return {text, static_cast<size_t>(count)}; }
 
 SkSpan<const SkGlyphID> glyphSpan(const uint16_t* glyphs, int32_t count) { return {glyphs, static_cast<size_t>(count)}; }
 
@@ -91,18 +92,21 @@ TRAMU_API(void) org_brondel_skia_Font__1nGetUTF32Glyphs(int64_t f, const int32_t
 }
 
 TRAMU_API(int32_t) org_brondel_skia_Font__1nGetStringGlyphsCount(int64_t f, const uint16_t* text, int32_t count) {
-    return static_cast<int32_t>(font(f).textToGlyphs(text, utf16Bytes(count), SkTextEncoding::kUTF16, {}));
+    const HostUtf16 units = utf16(text, count);
+    return static_cast<int32_t>(font(f).textToGlyphs(units.data(), units.byteLength(), SkTextEncoding::kUTF16, {}));
 }
 
 TRAMU_API(float) org_brondel_skia_Font__1nMeasureTextWidth(int64_t f, const uint16_t* text, int32_t count,
                                                            int64_t paint) {
-    return font(f).measureText(text, utf16Bytes(count), SkTextEncoding::kUTF16, nullptr, ptr<SkPaint>(paint));
+    const HostUtf16 units = utf16(text, count);
+    return font(f).measureText(units.data(), units.byteLength(), SkTextEncoding::kUTF16, nullptr, ptr<SkPaint>(paint));
 }
 
 TRAMU_API(void) org_brondel_skia_Font__1nMeasureText(int64_t f, const uint16_t* text, int32_t count, int64_t paint,
                                                      float* bounds) {
     SkRect measured = SkRect::MakeEmpty();
-    font(f).measureText(text, utf16Bytes(count), SkTextEncoding::kUTF16, &measured, ptr<SkPaint>(paint));
+    const HostUtf16 units = utf16(text, count);
+    font(f).measureText(units.data(), units.byteLength(), SkTextEncoding::kUTF16, &measured, ptr<SkPaint>(paint));
     copyRectToHost(measured, bounds);
 }
 

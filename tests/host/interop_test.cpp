@@ -83,13 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
                          [](int64_t h) { org_brondel_skia_ManagedString__1nRemoveSuffix(h, 5); }, kMixed}),
         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ManagedString, InvalidUtf8IsWalkedOnlyToTheBadByte) {
-    // "ab", a stray continuation byte, "cd": indices past 2 map to the byte length.
+// A stray continuation byte and a three-byte surrogate each become one U+FFFD, also in inserted
+// and appended text, and the indices after them keep counting one unit for each.
+TEST(ManagedString, MalformedTextIsKeptAsOneReplacementCharacterPerBadUnit) {
     ManagedString s("ab\x80" "cd");
-    org_brondel_skia_ManagedString__1nInsert(s.handle, 3, "|");
-    EXPECT_EQ(s.str(), "ab\x80" "cd|");
-    org_brondel_skia_ManagedString__1nInsert(s.handle, 1, "-");
-    EXPECT_EQ(s.str(), "a-b\x80" "cd|");
+    EXPECT_EQ(s.str(), "ab\xEF\xBF\xBD" "cd");
+    org_brondel_skia_ManagedString__1nInsert(s.handle, 4, "\xED\xA0\xBD|");
+    EXPECT_EQ(s.str(), "ab\xEF\xBF\xBD" "c\xEF\xBF\xBD|d");
+    org_brondel_skia_ManagedString__1nAppend(s.handle, "e\xF0\x9F");
+    EXPECT_EQ(s.str(), "ab\xEF\xBF\xBD" "c\xEF\xBF\xBD|de\xEF\xBF\xBD");
+    org_brondel_skia_ManagedString__1nRemove(s.handle, 2, 3);
+    EXPECT_EQ(s.str(), "ab|de\xEF\xBF\xBD");
 }
 
 TEST(Managed, InvokeFinalizerCallsItWithTheHandle) {

@@ -1,14 +1,16 @@
 // The interop helpers checked in process: conversions on their boundaries, the index
-// converter, the shared release, owned-pointer vectors and the abort helpers.
+// converter, host text repair, the shared release, owned-pointer vectors and the abort helpers.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
+#include <string>
 
 #include "interop/abort.h"
 #include "interop/containers.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
+#include "interop/host_text.h"
 #include "interop/utf16_index_converter.h"
 #include "support/child.h"
 #include "tramu/interop.h"
@@ -245,11 +247,82 @@ TEST(Utf16IndexConverter, RestartsOnlyForATargetBehindTheCursor) {
     EXPECT_EQ(converter.toUtf8Offset(4), 7u);
 }
 
-TEST(Utf16IndexConverter, InvalidUtf8EndsTheWalk) {
-    const SkString bad("ab\xFF" "cd");
-    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(2), 2u);
-    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(3), bad.size());
-    EXPECT_EQ(Utf16IndexConverter(bad).toUtf16Index(4), 2u);
+// Text that never passed through the host-text repair (a deserialised blob's run text): each
+// malformed sequence counts as the one UTF-16 unit of its U+FFFD, and the walk goes on past it.
+TEST(Utf16IndexConverter, MalformedSequencesCountAsOneUnit) {
+    struct Case {
+        const char* name;
+        SkString text;
+        uint32_t index;  // of the c after the bad bytes
+        size_t offset;   // of that c
+    };
+    const Case cases[] = {
+            {"ByteFF", SkString("ab\xFF" "cd"), 3, 3},
+            {"CutSequence", SkString("ab\xF0\x9F" "cd"), 3, 4},
+            {"OverlongForm", SkString("ab\xC0\xAF" "cd"), 3, 4},
+            {"ThreeByteSurrogate", SkString("ab\xED\xA0\x80" "cd"), 3, 5},
+            {"ThreeByteSurrogatePair", SkString("ab\xED\xA0\xBD\xED\xB8\x80" "cd"), 4, 8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf16IndexConverter(c.text).toUtf8Offset(c.index), c.offset) << c.name;
+        EXPECT_EQ(Utf16IndexConverter(c.text).toUtf16Index(c.offset), c.index) << c.name;
+        EXPECT_EQ(Utf16IndexConverter(c.text).toUtf16Index(c.text.size()), c.index + 2) << c.name;
+    }
+}
+
+// --- Host text -----------------------------------------------------------------------------
+
+TEST(HostUtf8, EachMalformedSequenceBecomesOneReplacementCharacter) {
+    struct Case {
+        const char* name;
+        std::string in, out;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Case cases[] = {
+            {"StrayContinuation", "a\x80" "b", "a" + fffd + "b"},
+            {"ByteFF", "a\xFF" "b", "a" + fffd + "b"},
+            {"CutAtTheEnd", "ab\xF0\x9F", "ab" + fffd},
+            {"CutBeforeALetter", "a\xE2\x82" "b", "a" + fffd + "b"},
+            {"OverlongSlash", "a\xC0\xAF" "b", "a" + fffd + "b"},
+            {"OverlongThreeBytes", "a\xE0\x80\xAF" "b", "a" + fffd + "b"},
+            {"PastU10FFFF", "a\xF4\x90\x80\x80" "b", "a" + fffd + "b"},
+            {"LoneHighSurrogate", "a\xED\xA0\xBD" "b", "a" + fffd + "b"},
+            {"ReversedSurrogates", "a\xED\xB8\x80\xED\xA0\xBD" "b", "a" + fffd + fffd + "b"},
+            {"SurrogatePair", "a\xED\xA0\xBD\xED\xB8\x80" "b", "a\xF0\x9F\x98\x80" "b"},
+    };
+    for (const Case& c : cases) {
+        const HostUtf8 text(c.in.c_str());
+        EXPECT_EQ(std::string(text.data(), text.size()), c.out) << c.name;
+    }
+}
+
+TEST(HostUtf8, WellFormedTextIsHandedOnUncopied) {
+    for (const char* in : {"", "plain ASCII text longer than eight bytes", "a\xC3\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD" "b"}) {
+        const HostUtf8 text(in);
+        EXPECT_EQ(text.data(), in);
+        EXPECT_EQ(text.size(), std::strlen(in));
+    }
+    EXPECT_EQ(HostUtf8(nullptr).size(), 0u);
+}
+
+TEST(HostUtf16, LoneAndReversedSurrogatesBecomeReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::u16string in, out;
+    };
+    const Case cases[] = {
+            {"HighAtEnd", {'a', 0xD83D}, {'a', 0xFFFD}},
+            {"LowAtStart", {0xDC00, 'a'}, {0xFFFD, 'a'}},
+            {"Reversed", {0xDE00, 0xD83D}, {0xFFFD, 0xFFFD}},
+            {"PairAfterLoneHigh", {0xD800, 0xD83D, 0xDE00}, {0xFFFD, 0xD83D, 0xDE00}},
+    };
+    for (const Case& c : cases) {
+        const HostUtf16 text(reinterpret_cast<const uint16_t*>(c.in.data()), c.in.size());
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.count()), c.out) << c.name;
+    }
+    const std::u16string valid = u"a\U0001F600b";
+    EXPECT_EQ(HostUtf16(reinterpret_cast<const uint16_t*>(valid.data()), valid.size()).data(),
+              reinterpret_cast<const uint16_t*>(valid.data()));
 }
 
 TEST(SharedRelease, InvokeFinalizerWithCountTwoLeavesOne) {

@@ -1,6 +1,7 @@
 // paragraph_ParagraphBuilder family: styles, text and placeholders gathered into a paragraph.
 #include "interop/convert.h"
 #include "interop/handles.h"
+#include "interop/host_text.h"
 #include "modules/skparagraph/include/ParagraphBuilder.h"
 #include "modules/skunicode/include/SkUnicode_icu.h"
 #include "text/paragraph/StyleValues.h"
@@ -34,8 +35,8 @@ TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nPushStyle(int64_t
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nPopStyle(int64_t b) { builder(b)->pop(); }
 
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nAddText(int64_t b, const char* text) {
-    const SkString utf8 = toSkString(text);
-    builder(b)->addText(utf8.c_str(), utf8.size());
+    const HostUtf8 utf8(text);
+    builder(b)->addText(utf8.data(), utf8.size());
 }
 
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nAddPlaceholder(int64_t b, float width, float height,

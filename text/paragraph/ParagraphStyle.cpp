@@ -2,6 +2,7 @@
 // text indent, hinting and tabs, and the nested default text style and strut style.
 #include "interop/convert.h"
 #include "interop/handles.h"
+#include "interop/host_text.h"
 #include "text/paragraph/StyleValues.h"
 #include "tramu/paragraph_style.h"
 
@@ -71,7 +72,7 @@ TRAMU_API(int64_t) org_brondel_skia_paragraph_ParagraphStyle__1nGetEllipsis(int6
     return style(s).ellipsized() ? own(new SkString(style(s).getEllipsis())) : 0;
 }
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphStyle__1nSetEllipsis(int64_t s, const char* ellipsis) {
-    style(s).setEllipsis(toSkString(ellipsis));
+    style(s).setEllipsis(toSkText(ellipsis));
 }
 
 TRAMU_API(float) org_brondel_skia_paragraph_ParagraphStyle__1nGetHeight(int64_t s) { return style(s).getHeight(); }
