@@ -3,15 +3,24 @@
 // a blob drawn on a canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "support/drawing.h"
+#include "support/text.h"
 #include "support/text_blobs.h"
 #include "tramu/canvas.h"
 #include "tramu/data.h"
 #include "tramu/font.h"
+#include "tramu/fontmgr.h"
 #include "tramu/textblob.h"
+#include "tramu/textblob_iter.h"
 #include "tramu/textblob_builder.h"
+#include "tramu/typeface.h"
 
 using namespace tramu_test;
 
@@ -163,6 +172,64 @@ TEST_F(TextBlob, SerialisedBlobReadsBackWithTheSameRunsAndANewId) {
     EXPECT_EQ(blobGlyphs(copy.get()), hi);
     EXPECT_EQ(blobPositions(copy.get()), blobPositions(blob.get()));
     EXPECT_NE(org_brondel_skia_TextBlob__1nGetUniqueId(copy.get()), org_brondel_skia_TextBlob__1nGetUniqueId(blob.get()));
+}
+
+// The typeface of a blob's first run, with a reference for the test.
+Ref firstTypeface(int64_t blob) {
+    Owned iter = ownBlobIter(org_brondel_skia_TextBlob_Iter__1nCreate(blob));
+    return Ref(org_brondel_skia_TextBlob_Iter__1nGetTypeface(iter.get()));
+}
+
+// "Hi!" in blue at 40 on white, as RGBA bytes.
+std::vector<uint8_t> drawn(int64_t blob) {
+    HostCanvas canvas(120, 70);
+    org_brondel_skia_Canvas__1nClear(canvas.canvas(), static_cast<int32_t>(0xFFFFFFFF));
+    Paint blue(0xFF0000FF);
+    org_brondel_skia_Canvas__1nDrawTextBlob(canvas.canvas(), blob, 5, 50, blue.get());
+    return canvas.rgba();
+}
+
+std::string fileBytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Typefaces of every origin a host has: an installed file, bytes the host holds, and a variation
+// of an installed font (Inter at weight 700).
+TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
+    Ref manager(org_brondel_skia_FontMgr__1nDefault());
+    Owned serifBytes = dataOf(fileBytes(kDejaVuSerif));
+    Ref inter = typefaceFromFile(kInterRoman);
+    const int32_t bold[2] = {tag("wght"), std::bit_cast<int32_t>(700.0f)};
+    struct Case {
+        const char* name;
+        Ref typeface;
+    };
+    Case cases[] = {
+            {"installed file", typefaceFromFile(kDejaVuSans)},
+            {"host bytes", Ref(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), serifBytes.get(), 0))},
+            {"variation", Ref(org_brondel_skia_Typeface__1nMakeClone(inter.get(), bold, 2, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.typeface);
+        Owned font = ownFont(org_brondel_skia_Font__1nMakeTypefaceSize(c.typeface.get(), 40));
+        const std::vector<uint16_t> glyphs = glyphIds(font.get(), U"Hi!");
+        const std::vector<float> at = advancedPositions(font.get(), glyphs, 0, 0);
+        Owned blob = ownBlob(org_brondel_skia_TextBlob__1nMakeFromPos(glyphs.data(), 3, at.data(), font.get()));
+        Owned data(org_brondel_skia_TextBlob__1nSerializeToData(blob.get()), org_brondel_skia_Data__1nGetFinalizer());
+        Owned copy = ownBlob(org_brondel_skia_TextBlob__1nMakeFromData(data.get()));
+        ASSERT_TRUE(copy);
+
+        Ref typeface = firstTypeface(copy.get());
+        ASSERT_TRUE(typeface);
+        EXPECT_EQ(familyOf(typeface.get()), familyOf(c.typeface.get()));
+        EXPECT_EQ(org_brondel_skia_Typeface__1nGetFontStyle(typeface.get()),
+                  org_brondel_skia_Typeface__1nGetFontStyle(c.typeface.get()));
+        const std::vector<uint8_t> original = drawn(blob.get());
+        ASSERT_TRUE(std::any_of(original.begin(), original.end(), [](uint8_t byte) { return byte != 0xFF; }));
+        EXPECT_TRUE(drawn(copy.get()) == original) << "the copy draws other pixels";
+    }
 }
 
 TEST(TextBlobFromData, BytesThatAreNoBlobGiveNull) {
