@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -194,10 +195,20 @@ std::string fileBytes(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Typefaces of every origin a host has: an installed file, bytes the host holds, and a variation
-// of an installed font (Inter at weight 700).
+// A font file outside the system's font directories, as an application ships its own.
+std::string bundledFont(const char* installed) {
+    const std::filesystem::path dir = std::filesystem::path(TRAMU_TEST_OUTPUT_DIR) / "bundled";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path copy = dir / "Bundled.ttf";
+    std::filesystem::copy_file(installed, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.string();
+}
+
+// Typefaces of every origin a host has: an installed family or file, a file of its own, bytes it
+// holds, and a variation of an installed font (Inter at weight 700).
 TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
     Ref manager(org_brondel_skia_FontMgr__1nDefault());
+    const std::string bundled = bundledFont(kDejaVuSansMono);
     Owned serifBytes = dataOf(fileBytes(kDejaVuSerif));
     Ref inter = typefaceFromFile(kInterRoman);
     const int32_t bold[2] = {tag("wght"), std::bit_cast<int32_t>(700.0f)};
@@ -206,7 +217,10 @@ TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
         Ref typeface;
     };
     Case cases[] = {
+            {"installed family",
+             Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), "DejaVu Sans", kBold))},
             {"installed file", typefaceFromFile(kDejaVuSans)},
+            {"file of the host's", typefaceFromFile(bundled.c_str())},
             {"host bytes", Ref(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), serifBytes.get(), 0))},
             {"variation", Ref(org_brondel_skia_Typeface__1nMakeClone(inter.get(), bold, 2, 0))},
     };
