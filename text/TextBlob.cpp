@@ -1,14 +1,11 @@
 // Text blobs: makers from glyphs with positions, Skia's serialised form, bounds, intercepts and
 // the read-outs of glyphs, positions, clusters and baselines.
 #include "include/core/SkData.h"
-#include "include/core/SkFontMgr.h"
 #include "include/core/SkPaint.h"
-#include "include/core/SkSerialProcs.h"
-#include "include/core/SkStream.h"
 #include "include/core/SkTextBlob.h"
-#include "include/core/SkTypeface.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
+#include "text/BlobTypefaces.h"
 #include "text/FontMgr.h"
 #include "text/TextBlobRuns.h"
 #include "tramu/textblob.h"
@@ -40,28 +37,6 @@ uint8_t answer(const std::optional<float>& value, float* out) {
 int32_t intercepts(int64_t blob, float lower, float upper, int64_t paint, float* out) {
     const SkScalar band[2] = {lower, upper};
     return blobOf(blob).getIntercepts(band, out, ptr<SkPaint>(paint));
-}
-
-// Unless told how, Skia writes no typeface with a blob, and the copy read back draws nothing. Each
-// typeface goes with the blob as its family and style, and with its font data when the system
-// does not have it installed (made from the host's bytes, for instance).
-SkSerialProcs typefacesWritten() {
-    SkSerialProcs procs;
-    procs.fTypefaceProc = [](SkTypeface* typeface, void*) -> sk_sp<const SkData> {
-        return typeface->serialize(SkTypeface::SerializeBehavior::kIncludeDataIfLocal);
-    };
-    return procs;
-}
-
-// An installed typeface is found again by the platform font manager; the others are made from the
-// font data that came with them.
-SkDeserialProcs typefacesRead(SkFontMgr* fonts) {
-    SkDeserialProcs procs;
-    procs.fTypefaceStreamProc = [](SkStream& stream, void* fonts) {
-        return SkTypeface::MakeDeserialize(&stream, sk_ref_sp(static_cast<SkFontMgr*>(fonts)));
-    };
-    procs.fTypefaceCtx = fonts;
-    return procs;
 }
 
 }  // namespace
@@ -105,13 +80,14 @@ TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nMakeFromRSXform(const uint16_t* 
 }
 
 TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nSerializeToData(int64_t blob) {
-    return release(blobOf(blob).serialize(typefacesWritten()));
+    BlobTypefaceWriter typefaces;
+    return release(blobOf(blob).serialize(typefaces.procs()));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nMakeFromData(int64_t data) {
     const SkData* bytes = ptr<SkData>(data);
-    const sk_sp<SkFontMgr> fonts = makeDefaultFontMgr();
-    return release(SkTextBlob::Deserialize(bytes->data(), bytes->size(), typefacesRead(fonts.get())));
+    BlobTypefaceReader typefaces(makeDefaultFontMgr());
+    return release(SkTextBlob::Deserialize(bytes->data(), bytes->size(), typefaces.procs()));
 }
 
 TRAMU_API(int32_t) org_brondel_skia_TextBlob__1nGetGlyphsLength(int64_t blob) {

@@ -13,11 +13,13 @@
 
 #include "support/drawing.h"
 #include "support/text.h"
+#include "support/shaping.h"
 #include "support/text_blobs.h"
 #include "tramu/canvas.h"
 #include "tramu/data.h"
 #include "tramu/font.h"
 #include "tramu/fontmgr.h"
+#include "tramu/shaper.h"
 #include "tramu/textblob.h"
 #include "tramu/textblob_iter.h"
 #include "tramu/textblob_builder.h"
@@ -175,12 +177,6 @@ TEST_F(TextBlob, SerialisedBlobReadsBackWithTheSameRunsAndANewId) {
     EXPECT_NE(org_brondel_skia_TextBlob__1nGetUniqueId(copy.get()), org_brondel_skia_TextBlob__1nGetUniqueId(blob.get()));
 }
 
-// The typeface of a blob's first run, with a reference for the test.
-Ref firstTypeface(int64_t blob) {
-    Owned iter = ownBlobIter(org_brondel_skia_TextBlob_Iter__1nCreate(blob));
-    return Ref(org_brondel_skia_TextBlob_Iter__1nGetTypeface(iter.get()));
-}
-
 // "Hi!" in blue at 40 on white, as RGBA bytes.
 std::vector<uint8_t> drawn(int64_t blob) {
     HostCanvas canvas(120, 70);
@@ -235,15 +231,42 @@ TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
         Owned copy = ownBlob(org_brondel_skia_TextBlob__1nMakeFromData(data.get()));
         ASSERT_TRUE(copy);
 
-        Ref typeface = firstTypeface(copy.get());
+        const std::vector<Ref> typefaces = blobTypefaces(copy.get());
+        ASSERT_EQ(typefaces.size(), 1u);
+        const int64_t typeface = typefaces[0].get();
         ASSERT_TRUE(typeface);
-        EXPECT_EQ(familyOf(typeface.get()), familyOf(c.typeface.get()));
-        EXPECT_EQ(org_brondel_skia_Typeface__1nGetFontStyle(typeface.get()),
+        EXPECT_EQ(familyOf(typeface), familyOf(c.typeface.get()));
+        EXPECT_EQ(org_brondel_skia_Typeface__1nGetFontStyle(typeface),
                   org_brondel_skia_Typeface__1nGetFontStyle(c.typeface.get()));
         const std::vector<uint8_t> original = drawn(blob.get());
         ASSERT_TRUE(std::any_of(original.begin(), original.end(), [](uint8_t byte) { return byte != 0xFF; }));
         EXPECT_TRUE(drawn(copy.get()) == original) << "the copy draws other pixels";
     }
+}
+
+// Shaped text in both directions gives a blob of several runs in one typeface, which the host made
+// from its own bytes, so that the font data goes with the blob.
+TEST(TextBlobSerialised, ATypefaceSharedByRunsIsWrittenOnce) {
+    Ref manager(org_brondel_skia_FontMgr__1nDefault());
+    const std::string fontBytes = fileBytes(kDejaVuSans);
+    Owned bytes = dataOf(fontBytes);
+    Ref typeface(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), bytes.get(), 0));
+    Owned font = ownFont(org_brondel_skia_Font__1nMakeTypefaceSize(typeface.get(), 12));
+    Owned shaper = harfBuzzShaper();
+    Owned text = managedString("ab \u0633\u0644\u0627\u0645 cd \u0633\u0644\u0627\u0645 ef");
+    Owned blob = ownBlob(org_brondel_skia_shaper_Shaper__1nShapeBlob(
+            shaper.get(), text.get(), font.get(), 0, nullptr, TRAMU_SHAPING_DEFAULT_LTR, 1000, 0, 0));
+    ASSERT_GE(blobTypefaces(blob.get()).size(), 3u);
+
+    Owned data(org_brondel_skia_TextBlob__1nSerializeToData(blob.get()), org_brondel_skia_Data__1nGetFinalizer());
+    EXPECT_LT(org_brondel_skia_Data__1nSize(data.get()), static_cast<int64_t>(fontBytes.size() * 3 / 2));
+    Owned copy = ownBlob(org_brondel_skia_TextBlob__1nMakeFromData(data.get()));
+    ASSERT_TRUE(copy);
+    for (const Ref& runTypeface : blobTypefaces(copy.get())) {
+        ASSERT_TRUE(runTypeface);
+        EXPECT_EQ(familyOf(runTypeface.get()), "DejaVu Sans");
+    }
+    EXPECT_TRUE(drawn(copy.get()) == drawn(blob.get())) << "the copy draws other pixels";
 }
 
 TEST(TextBlobFromData, BytesThatAreNoBlobGiveNull) {

@@ -11,7 +11,6 @@
 #include "tramu/font.h"
 #include "tramu/shaper.h"
 #include "tramu/textblob.h"
-#include "tramu/textblob_iter.h"
 #include "tramu/textline.h"
 
 namespace {
@@ -168,7 +167,7 @@ TEST_F(TextLineTest, BlobHoldsTheLinesGlyphsInOneRunPerStretchOfOneFont) {
     struct Case {
         const char* name;
         const char* fontFile;
-        int blobRuns;
+        size_t blobRuns;
     };
     // Inter has no Arabic: the Arabic run falls back to another font, between two runs of Inter.
     for (Case c : {Case{"one font", tramu_test::kDejaVuSans, 1},
@@ -183,12 +182,7 @@ TEST_F(TextLineTest, BlobHoldsTheLinesGlyphsInOneRunPerStretchOfOneFont) {
         EXPECT_EQ(tramu_test::blobGlyphs(blob.get()), contents.glyphs);
         EXPECT_EQ(tramu_test::blobPositions(blob.get()), contents.positions);
 
-        Owned runs = tramu_test::ownBlobIter(org_brondel_skia_TextBlob_Iter__1nCreate(blob.get()));
-        int count = 0;
-        for (; org_brondel_skia_TextBlob_Iter__1nHasNext(runs.get()); ++count) {
-            org_brondel_skia_TextBlob_Iter__1nFetch(runs.get());
-        }
-        EXPECT_EQ(count, c.blobRuns);
+        EXPECT_EQ(tramu_test::blobTypefaces(blob.get()).size(), c.blobRuns);
     }
 }
 
