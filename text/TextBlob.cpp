@@ -2,10 +2,11 @@
 // the read-outs of glyphs, positions, clusters and baselines.
 #include "include/core/SkData.h"
 #include "include/core/SkPaint.h"
-#include "include/core/SkSerialProcs.h"
 #include "include/core/SkTextBlob.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
+#include "text/BlobTypefaces.h"
+#include "text/FontMgr.h"
 #include "text/TextBlobRuns.h"
 #include "tramu/textblob.h"
 
@@ -79,12 +80,14 @@ TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nMakeFromRSXform(const uint16_t* 
 }
 
 TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nSerializeToData(int64_t blob) {
-    return release(blobOf(blob).serialize(SkSerialProcs()));
+    BlobTypefaceWriter typefaces;
+    return release(blobOf(blob).serialize(typefaces.procs()));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nMakeFromData(int64_t data) {
     const SkData* bytes = ptr<SkData>(data);
-    return release(SkTextBlob::Deserialize(bytes->data(), bytes->size(), SkDeserialProcs()));
+    BlobTypefaceReader typefaces(makeDefaultFontMgr());
+    return release(SkTextBlob::Deserialize(bytes->data(), bytes->size(), typefaces.procs()));
 }
 
 TRAMU_API(int32_t) org_brondel_skia_TextBlob__1nGetGlyphsLength(int64_t blob) {

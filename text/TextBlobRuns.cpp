@@ -57,6 +57,10 @@ bool fullyPositioned(const std::vector<TextBlobRun>& runs) {
                        [](const TextBlobRun& run) { return run.positioning == TextBlobRun::kFull; });
 }
 
+bool allCarryText(const std::vector<TextBlobRun>& runs) {
+    return std::all_of(runs.begin(), runs.end(), [](const TextBlobRun& run) { return run.hasText(); });
+}
+
 // The join of one rectangle per run, for blobs whose runs all have an x and y per glyph.
 template <typename RunRect>
 std::optional<SkRect> joinRunRects(const SkTextBlob& blob, RunRect runRect) {
@@ -106,18 +110,16 @@ void textBlobPositions(const SkTextBlob& blob, float* out) {
 }
 
 int32_t textBlobClustersCount(const SkTextBlob& blob) {
-    int32_t count = 0;
-    for (const TextBlobRun& run : textBlobRuns(blob)) {
-        if (!run.hasText()) return 0;
-        count += run.glyphCount;
-    }
-    return count;
+    return allCarryText(textBlobRuns(blob)) ? textBlobGlyphsCount(blob) : 0;
 }
 
+// The host sizes its array from the count, which is 0 when any run lacks text: then nothing may be
+// written, not even the clusters of the runs before that one.
 bool textBlobClusters(const SkTextBlob& blob, int32_t* out) {
+    const std::vector<TextBlobRun> runs = textBlobRuns(blob);
+    if (!allCarryText(runs)) return false;
     uint32_t textOffset = 0;  // UTF-16 units of the runs' texts before this run
-    for (const TextBlobRun& run : textBlobRuns(blob)) {
-        if (!run.hasText()) return false;
+    for (const TextBlobRun& run : runs) {
         Utf16IndexConverter converter(run.text, run.textSize);
         for (uint32_t i = 0; i < run.glyphCount; ++i) {
             *out++ = static_cast<int32_t>(textOffset + converter.toUtf16Index(run.clusters[i]));

@@ -40,8 +40,8 @@ void textBlobGlyphs(const SkTextBlob& blob, uint16_t* out);
 int32_t textBlobPositionsCount(const SkTextBlob& blob);
 void textBlobPositions(const SkTextBlob& blob, float* out);
 
-// Clusters as UTF-16 indices into the texts of all runs one after another; nothing to count,
-// and false at the first run without text.
+// Clusters as UTF-16 indices into the texts of all runs one after another; when any run carries
+// no text, nothing to count, and false with nothing written.
 int32_t textBlobClustersCount(const SkTextBlob& blob);
 bool textBlobClusters(const SkTextBlob& blob, int32_t* out);
 

@@ -39,17 +39,21 @@ TRAMU_API(void) org_brondel_skia_skottie_AnimationBuilder__1nSetLogger(int64_t b
 
 // --- Builds: failures go to the logger, when there is one, and give 0 -------------------------
 
+// Skottie hands the builder's logger over to the animation it builds, which would leave later
+// builds silent; building on a copy keeps the host's builder whole for every build.
+static Builder buildingCopy(int64_t h) { return Builder(*builderOf(h)); }
+
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(int64_t builder, const char* json) {
     const SkString text = toSkString(json);
-    return release(builderOf(builder)->make(text.c_str(), text.size()));
+    return release(buildingCopy(builder).make(text.c_str(), text.size()));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(int64_t builder, const char* path) {
-    return release(builderOf(builder)->makeFromFile(toSkString(path).c_str()));
+    return release(buildingCopy(builder).makeFromFile(toSkString(path).c_str()));
 }
 
 // The stream shares the host's data for the build only; no data builds from no bytes.
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromData(int64_t builder, int64_t data) {
     SkMemoryStream stream(sk_ref_sp(ptr<SkData>(data)));
-    return release(builderOf(builder)->make(&stream));
+    return release(buildingCopy(builder).make(&stream));
 }

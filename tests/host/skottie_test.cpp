@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -332,6 +333,38 @@ TEST_F(AnimationBuilderTest, OneBuilderBuildsFromStringFileAndDataAgainAndAgain)
         }
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// Skottie hands the builder's logger to each animation it builds; the host's builder keeps its own.
+TEST_F(AnimationBuilderTest, FailuresAfterASuccessfulBuildAreStillLogged) {
+    const std::string json = fileText(kSlidingBar);
+    Owned data = dataOf(json);
+    struct Route {
+        const char* name;
+        std::function<int64_t(int64_t)> build;
+    };
+    const Route routes[] = {
+            {"string",
+             [&](int64_t b) { return org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(b, json.c_str()); }},
+            {"file",
+             [](int64_t b) { return org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(b, kSlidingBar); }},
+            {"data",
+             [&](int64_t b) { return org_brondel_skia_skottie_AnimationBuilder__1nBuildFromData(b, data.get()); }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        messages.clear();
+        Owned b = builder();
+        org_brondel_skia_skottie_AnimationBuilder__1nSetLogger(b.get(), logger.get());
+        EXPECT_TRUE(animation(route.build(b.get())));
+        EXPECT_EQ(refCount(logger.get()), 2) << "the builder's reference outlives the animation";
+        EXPECT_EQ(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(b.get(), "{ not json"), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Failed to parse JSON input.\n");
+        EXPECT_TRUE(animation(route.build(b.get())));
+        EXPECT_EQ(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(b.get(), "{"), 0);
+        EXPECT_EQ(messages.size(), 2u);
+    }
 }
 
 TEST_F(AnimationBuilderTest, InvalidJsonIsLoggedOnceAsAnErrorWithoutJson) {

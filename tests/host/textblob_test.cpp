@@ -3,15 +3,27 @@
 // a blob drawn on a canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "support/drawing.h"
+#include "support/text.h"
+#include "support/shaping.h"
 #include "support/text_blobs.h"
 #include "tramu/canvas.h"
 #include "tramu/data.h"
 #include "tramu/font.h"
+#include "tramu/fontmgr.h"
+#include "tramu/shaper.h"
 #include "tramu/textblob.h"
+#include "tramu/textblob_iter.h"
 #include "tramu/textblob_builder.h"
+#include "tramu/typeface.h"
 
 using namespace tramu_test;
 
@@ -163,6 +175,98 @@ TEST_F(TextBlob, SerialisedBlobReadsBackWithTheSameRunsAndANewId) {
     EXPECT_EQ(blobGlyphs(copy.get()), hi);
     EXPECT_EQ(blobPositions(copy.get()), blobPositions(blob.get()));
     EXPECT_NE(org_brondel_skia_TextBlob__1nGetUniqueId(copy.get()), org_brondel_skia_TextBlob__1nGetUniqueId(blob.get()));
+}
+
+// "Hi!" in blue at 40 on white, as RGBA bytes.
+std::vector<uint8_t> drawn(int64_t blob) {
+    HostCanvas canvas(120, 70);
+    org_brondel_skia_Canvas__1nClear(canvas.canvas(), static_cast<int32_t>(0xFFFFFFFF));
+    Paint blue(0xFF0000FF);
+    org_brondel_skia_Canvas__1nDrawTextBlob(canvas.canvas(), blob, 5, 50, blue.get());
+    return canvas.rgba();
+}
+
+std::string fileBytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A font file outside the system's font directories, as an application ships its own.
+std::string bundledFont(const char* installed) {
+    const std::filesystem::path dir = std::filesystem::path(TRAMU_TEST_OUTPUT_DIR) / "bundled";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path copy = dir / "Bundled.ttf";
+    std::filesystem::copy_file(installed, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.string();
+}
+
+// Typefaces of every origin a host has: an installed family or file, a file of its own, bytes it
+// holds, and a variation of an installed font (Inter at weight 700).
+TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
+    Ref manager(org_brondel_skia_FontMgr__1nDefault());
+    const std::string bundled = bundledFont(kDejaVuSansMono);
+    Owned serifBytes = dataOf(fileBytes(kDejaVuSerif));
+    Ref inter = typefaceFromFile(kInterRoman);
+    const int32_t bold[2] = {tag("wght"), std::bit_cast<int32_t>(700.0f)};
+    struct Case {
+        const char* name;
+        Ref typeface;
+    };
+    Case cases[] = {
+            {"installed family",
+             Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), "DejaVu Sans", kBold))},
+            {"installed file", typefaceFromFile(kDejaVuSans)},
+            {"file of the host's", typefaceFromFile(bundled.c_str())},
+            {"host bytes", Ref(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), serifBytes.get(), 0))},
+            {"variation", Ref(org_brondel_skia_Typeface__1nMakeClone(inter.get(), bold, 2, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.typeface);
+        Owned font = ownFont(org_brondel_skia_Font__1nMakeTypefaceSize(c.typeface.get(), 40));
+        const std::vector<uint16_t> glyphs = glyphIds(font.get(), U"Hi!");
+        const std::vector<float> at = advancedPositions(font.get(), glyphs, 0, 0);
+        Owned blob = ownBlob(org_brondel_skia_TextBlob__1nMakeFromPos(glyphs.data(), 3, at.data(), font.get()));
+        Owned data(org_brondel_skia_TextBlob__1nSerializeToData(blob.get()), org_brondel_skia_Data__1nGetFinalizer());
+        Owned copy = ownBlob(org_brondel_skia_TextBlob__1nMakeFromData(data.get()));
+        ASSERT_TRUE(copy);
+
+        const std::vector<Ref> typefaces = blobTypefaces(copy.get());
+        ASSERT_EQ(typefaces.size(), 1u);
+        const int64_t typeface = typefaces[0].get();
+        ASSERT_TRUE(typeface);
+        EXPECT_EQ(familyOf(typeface), familyOf(c.typeface.get()));
+        EXPECT_EQ(org_brondel_skia_Typeface__1nGetFontStyle(typeface),
+                  org_brondel_skia_Typeface__1nGetFontStyle(c.typeface.get()));
+        const std::vector<uint8_t> original = drawn(blob.get());
+        ASSERT_TRUE(std::any_of(original.begin(), original.end(), [](uint8_t byte) { return byte != 0xFF; }));
+        EXPECT_TRUE(drawn(copy.get()) == original) << "the copy draws other pixels";
+    }
+}
+
+// Shaped text in both directions gives a blob of several runs in one typeface, which the host made
+// from its own bytes, so that the font data goes with the blob.
+TEST(TextBlobSerialised, ATypefaceSharedByRunsIsWrittenOnce) {
+    Ref manager(org_brondel_skia_FontMgr__1nDefault());
+    const std::string fontBytes = fileBytes(kDejaVuSans);
+    Owned bytes = dataOf(fontBytes);
+    Ref typeface(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), bytes.get(), 0));
+    Owned font = ownFont(org_brondel_skia_Font__1nMakeTypefaceSize(typeface.get(), 12));
+    Owned shaper = harfBuzzShaper();
+    Owned text = managedString("ab \u0633\u0644\u0627\u0645 cd \u0633\u0644\u0627\u0645 ef");
+    Owned blob = ownBlob(org_brondel_skia_shaper_Shaper__1nShapeBlob(
+            shaper.get(), text.get(), font.get(), 0, nullptr, TRAMU_SHAPING_DEFAULT_LTR, 1000, 0, 0));
+    ASSERT_GE(blobTypefaces(blob.get()).size(), 3u);
+
+    Owned data(org_brondel_skia_TextBlob__1nSerializeToData(blob.get()), org_brondel_skia_Data__1nGetFinalizer());
+    EXPECT_LT(org_brondel_skia_Data__1nSize(data.get()), static_cast<int64_t>(fontBytes.size() * 3 / 2));
+    Owned copy = ownBlob(org_brondel_skia_TextBlob__1nMakeFromData(data.get()));
+    ASSERT_TRUE(copy);
+    for (const Ref& runTypeface : blobTypefaces(copy.get())) {
+        ASSERT_TRUE(runTypeface);
+        EXPECT_EQ(familyOf(runTypeface.get()), "DejaVu Sans");
+    }
+    EXPECT_TRUE(drawn(copy.get()) == drawn(blob.get())) << "the copy draws other pixels";
 }
 
 TEST(TextBlobFromData, BytesThatAreNoBlobGiveNull) {

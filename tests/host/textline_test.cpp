@@ -161,6 +161,31 @@ TEST_F(TextLineTest, SearchesWalkTheRunsInVisualOrder) {
     EXPECT_EQ(org_brondel_skia_TextLine__1nGetCoordAtOffset(mixed.get(), 9), width(mixed));
 }
 
+// The blob keeps one run for each stretch of line runs in one font, whatever the directions, and
+// holds the glyphs and positions the line's runs read.
+TEST_F(TextLineTest, BlobHoldsTheLinesGlyphsInOneRunPerStretchOfOneFont) {
+    struct Case {
+        const char* name;
+        const char* fontFile;
+        size_t blobRuns;
+    };
+    // Inter has no Arabic: the Arabic run falls back to another font, between two runs of Inter.
+    for (Case c : {Case{"one font", tramu_test::kDejaVuSans, 1},
+                   Case{"fallback between", tramu_test::kInterRoman, 3}}) {
+        SCOPED_TRACE(c.name);
+        Owned font = tramu_test::fontFromFile(c.fontFile, 20);
+        Owned mixed =
+                tramu_test::shapeLine("ab \u0633\u0644\u0627\u0645 c", font.get(), TRAMU_SHAPING_DEFAULT_LTR);
+        const LineContents contents = readLine(mixed.get());
+        ASSERT_EQ(contents.runPositions.size(), 4u);
+        Owned blob = tramu_test::ownBlob(org_brondel_skia_TextLine__1nGetTextBlob(mixed.get()));
+        EXPECT_EQ(tramu_test::blobGlyphs(blob.get()), contents.glyphs);
+        EXPECT_EQ(tramu_test::blobPositions(blob.get()), contents.positions);
+
+        EXPECT_EQ(tramu_test::blobTypefaces(blob.get()).size(), c.blobRuns);
+    }
+}
+
 TEST_F(TextLineTest, EmptyTextGivesALineWithTheFontsMetricsAndNothingElse) {
     Owned empty = line("");
     std::vector<float> font(15);

@@ -2,9 +2,11 @@
 // converter, host text repair, the shared release, owned-pointer vectors and the abort helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "interop/abort.h"
 #include "interop/containers.h"
@@ -323,6 +325,43 @@ TEST(HostUtf16, LoneAndReversedSurrogatesBecomeReplacementCharacters) {
     const std::u16string valid = u"a\U0001F600b";
     EXPECT_EQ(HostUtf16(reinterpret_cast<const uint16_t*>(valid.data()), valid.size()).data(),
               reinterpret_cast<const uint16_t*>(valid.data()));
+// Runs of a line asked for last run first, ascending within each, as the right-to-left runs of a
+// shaped line arrive: every answer is the one ascending queries give, and the work stays linear.
+TEST(Utf16IndexConverter, RunsInReverseOrderAnswerAsAscendingQueriesInLinearWork) {
+    SkString text;
+    for (int i = 0; i < 2000; ++i) text.append(kMixed);
+    struct Direction {
+        const char* name;
+        bool toOffsets;  // else offsets to indices
+        size_t queries;  // every index, or every offset, of the text
+        size_t run;      // queries a run, about forty bytes
+    };
+    for (Direction d : {Direction{"offsets to indices", false, text.size() + 1, 40},
+                        Direction{"indices to offsets", true, 5 * 2000 + 1, 25}}) {
+        auto ask = [&d](Utf16IndexConverter& converter, size_t at) {
+            return d.toOffsets ? converter.toUtf8Offset(static_cast<uint32_t>(at)) : converter.toUtf16Index(at);
+        };
+        std::vector<size_t> expected;
+        Utf16IndexConverter ascending(text);
+        for (size_t at = 0; at < d.queries; ++at) expected.push_back(ask(ascending, at));
+
+        Utf16IndexConverter converter(text);
+        size_t wrong = 0;
+        for (size_t run = (d.queries + d.run - 1) / d.run; run-- > 0;) {
+            for (size_t at = run * d.run; at < std::min(d.queries, (run + 1) * d.run); ++at) {
+                wrong += ask(converter, at) != expected[at];
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << d.name;
+        EXPECT_LT(converter.steps(), 8 * text.size()) << d.name;
+    }
+}
+
+TEST(Utf16IndexConverter, InvalidUtf8EndsTheWalk) {
+    const SkString bad("ab\xFF" "cd");
+    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(2), 2u);
+    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(3), bad.size());
+    EXPECT_EQ(Utf16IndexConverter(bad).toUtf16Index(4), 2u);
 }
 
 TEST(SharedRelease, InvokeFinalizerWithCountTwoLeavesOne) {

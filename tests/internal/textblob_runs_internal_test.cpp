@@ -115,19 +115,28 @@ TEST(TextBlobClusters, AreUtf16IndicesIntoTheTextsOfAllRuns) {
     EXPECT_EQ(clusters, (std::vector<int32_t>{0, 1, 3, 4 + 2, 4 + 1, 4 + 0}));
 }
 
-TEST(TextBlobClusters, StopAtTheFirstRunWithoutText) {
-    SkTextBlobBuilder builder;
-    textRun(builder, 10, "ab", {0, 1});
-    const auto& bare = builder.allocRunPos(fontOfSize(11), 1);
-    fillGlyphs(bare, 1, 9);
-    bare.pos[0] = bare.pos[1] = 0;  // the next allocation measures this run
-    textRun(builder, 12, "c", {0});
-    const sk_sp<SkTextBlob> blob = builder.make();
-    const int64_t h = handle(blob.get());
-    EXPECT_EQ(org_brondel_skia_TextBlob__1nGetClustersLength(h), 0);
-    std::vector<int32_t> clusters(4, -1);
-    EXPECT_EQ(org_brondel_skia_TextBlob__1nGetClusters(h, clusters.data()), 0);
-    EXPECT_EQ(clusters, (std::vector<int32_t>{0, 1, -1, -1}));  // the first run's values stay written
+// A host sizes its array from the length, so a blob with no clusters to count gets none written,
+// wherever the run without text lies.
+TEST(TextBlobClusters, NoneAreWrittenWhenARunCarriesNoText) {
+    struct Case {
+        const char* name;
+        bool textBefore, textAfter;
+    };
+    for (Case c : {Case{"text, then none", true, false}, Case{"none, then text", false, true},
+                   Case{"between texts", true, true}}) {
+        SkTextBlobBuilder builder;
+        if (c.textBefore) textRun(builder, 10, "ab", {0, 1});
+        const auto& bare = builder.allocRunPos(fontOfSize(11), 1);
+        fillGlyphs(bare, 1, 9);
+        bare.pos[0] = bare.pos[1] = 0;  // the next allocation measures this run
+        if (c.textAfter) textRun(builder, 12, "c", {0});
+        const sk_sp<SkTextBlob> blob = builder.make();
+        const int64_t h = handle(blob.get());
+        EXPECT_EQ(org_brondel_skia_TextBlob__1nGetClustersLength(h), 0) << c.name;
+        std::vector<int32_t> clusters(4, -1);
+        EXPECT_EQ(org_brondel_skia_TextBlob__1nGetClusters(h, clusters.data()), 0) << c.name;
+        EXPECT_EQ(clusters, std::vector<int32_t>(4, -1)) << c.name;
+    }
 }
 
 }  // namespace

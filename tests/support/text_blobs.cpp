@@ -59,6 +59,15 @@ std::vector<float> blobPositions(int64_t blob) {
     return positions;
 }
 
+std::vector<Ref> blobTypefaces(int64_t blob) {
+    Owned runs = ownBlobIter(org_brondel_skia_TextBlob_Iter__1nCreate(blob));
+    std::vector<Ref> typefaces;
+    for (; org_brondel_skia_TextBlob_Iter__1nHasNext(runs.get()); org_brondel_skia_TextBlob_Iter__1nFetch(runs.get())) {
+        typefaces.emplace_back(org_brondel_skia_TextBlob_Iter__1nGetTypeface(runs.get()));
+    }
+    return typefaces;
+}
+
 std::vector<float> blobTightBounds(int64_t blob) {
     return optionalAnswer(org_brondel_skia_TextBlob__1nGetTightBounds, blob, 4);
 }

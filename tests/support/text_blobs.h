@@ -28,6 +28,8 @@ std::vector<float> advancedPositions(int64_t font, const std::vector<uint16_t>& 
 // A blob's glyphs and position scalars, all runs one after another.
 std::vector<uint16_t> blobGlyphs(int64_t blob);
 std::vector<float> blobPositions(int64_t blob);
+// The typeface of each run, through the blob iterator.
+std::vector<Ref> blobTypefaces(int64_t blob);
 
 // A blob's optional answers, or an empty vector when the export answers false; the out array
 // holds sentinels, so a false answer that wrote anyway shows as a failed expectation.

@@ -24,13 +24,13 @@ void TextLineRunHandler::runInfo(const RunInfo& info) {
 }
 
 SkShaper::RunHandler::Buffer TextLineRunHandler::runBuffer(const RunInfo& info) {
-    const SkTextBlobBuilder::RunBuffer& buffer =
-            fBuilder.allocRunPos(info.fFont, static_cast<int>(info.glyphCount), nullptr);
+    RunGlyphs& buffer = fRunGlyphs.emplace_back(RunGlyphs{std::vector<SkGlyphID>(info.glyphCount),
+                                                          std::vector<SkPoint>(info.glyphCount)});
     fLine->runs.push_back({info.fFont, info.fBidiLevel, fPenX, info.fAdvance.fX, info.glyphCount, nullptr,
-                           buffer.points(), {}, {}});
+                           buffer.positions.data(), {}, {}});
     if (fClusters.size() < info.glyphCount) fClusters.resize(info.glyphCount);
     // Starting at the pen makes the shaper write positions in line coordinates.
-    return {buffer.glyphs, buffer.points(), nullptr, fClusters.data(), {fPenX, 0}};
+    return {buffer.glyphs.data(), buffer.positions.data(), nullptr, fClusters.data(), {fPenX, 0}};
 }
 
 void TextLineRunHandler::commitRunBuffer(const RunInfo& info) {
@@ -85,10 +85,31 @@ void TextLineRunHandler::addBreaks(TextLine::Run& run, const RunInfo& info) {
     }
 }
 
+// One blob run for each stretch of consecutive runs in one font, as Skia's builder would merge them.
+sk_sp<SkTextBlob> TextLineRunHandler::makeBlob() const {
+    const std::vector<TextLine::Run>& runs = fLine->runs;
+    SkTextBlobBuilder builder;
+    for (size_t first = 0, end = 0; first < runs.size(); first = end) {
+        size_t count = 0;
+        for (end = first; end < runs.size() && runs[end].font == runs[first].font; ++end) {
+            count += runs[end].glyphCount;
+        }
+        const SkTextBlobBuilder::RunBuffer& blobRun =
+                builder.allocRunPos(runs[first].font, static_cast<int>(count), nullptr);
+        SkGlyphID* glyphs = blobRun.glyphs;
+        SkPoint* positions = blobRun.points();
+        for (size_t run = first; run < end; ++run) {
+            glyphs = std::copy(fRunGlyphs[run].glyphs.begin(), fRunGlyphs[run].glyphs.end(), glyphs);
+            positions = std::copy(fRunGlyphs[run].positions.begin(), fRunGlyphs[run].positions.end(), positions);
+        }
+    }
+    return builder.make();
+}
+
 sk_sp<TextLine> TextLineRunHandler::makeLine() {
-    sk_sp<SkTextBlob> blob = fBuilder.make();
+    sk_sp<SkTextBlob> blob = makeBlob();
     if (blob) {
-        // The builder merges consecutive runs of one font, so one blob run may hold several line runs.
+        // One blob run may hold several line runs.
         std::vector<TextLine::Run>& runs = fLine->runs;
         size_t next = 0;
         SkTextBlob::Iter iter(*blob);

@@ -32,9 +32,19 @@ public:
 
 private:
     void addBreaks(TextLine::Run& run, const RunInfo& info);
+    sk_sp<SkTextBlob> makeBlob() const;
+
+    // A run's glyphs and positions as the shaper writes them.
+    struct RunGlyphs {
+        std::vector<SkGlyphID> glyphs;
+        std::vector<SkPoint> positions;
+    };
 
     sk_sp<TextLine> fLine;
-    SkTextBlobBuilder fBuilder;
+    // The blob is built once the line is complete: given run by run, Skia's builder would merge
+    // each run into the one before it in the same font by moving all of that run's positions,
+    // which is quadratic over a long line of many runs.
+    std::vector<RunGlyphs> fRunGlyphs;  // one for each of the line's runs
     Utf16IndexConverter fConverter;
     pelmo::shaper::GraphemeIterator fGraphemes;
     std::vector<uint32_t> fClusters;  // reused by every run; never shrinks
