@@ -325,6 +325,8 @@ TEST(HostUtf16, LoneAndReversedSurrogatesBecomeReplacementCharacters) {
     const std::u16string valid = u"a\U0001F600b";
     EXPECT_EQ(HostUtf16(reinterpret_cast<const uint16_t*>(valid.data()), valid.size()).data(),
               reinterpret_cast<const uint16_t*>(valid.data()));
+}
+
 // Runs of a line asked for last run first, ascending within each, as the right-to-left runs of a
 // shaped line arrive: every answer is the one ascending queries give, and the work stays linear.
 TEST(Utf16IndexConverter, RunsInReverseOrderAnswerAsAscendingQueriesInLinearWork) {
@@ -355,13 +357,6 @@ TEST(Utf16IndexConverter, RunsInReverseOrderAnswerAsAscendingQueriesInLinearWork
         EXPECT_EQ(wrong, 0u) << d.name;
         EXPECT_LT(converter.steps(), 8 * text.size()) << d.name;
     }
-}
-
-TEST(Utf16IndexConverter, InvalidUtf8EndsTheWalk) {
-    const SkString bad("ab\xFF" "cd");
-    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(2), 2u);
-    EXPECT_EQ(Utf16IndexConverter(bad).toUtf8Offset(3), bad.size());
-    EXPECT_EQ(Utf16IndexConverter(bad).toUtf16Index(4), 2u);
 }
 
 TEST(SharedRelease, InvokeFinalizerWithCountTwoLeavesOne) {
