@@ -309,12 +309,7 @@ std::vector<Case> cases() {
 // Runs a body in a child with a few seconds and a few gigabytes: a hang or a runaway allocation
 // ends it by a signal, as a crash does.
 tramu_test::ChildOutcome bounded(const std::function<void()>& body) {
-    return tramu_test::runInChild([&] {
-        alarm(10);
-        const rlimit memory{4ull << 30, 4ull << 30};
-        setrlimit(RLIMIT_AS, &memory);
-        body();
-    });
+    return tramu_test::runBoundedInChild(body);
 }
 
 void expectSound(const tramu_test::ChildOutcome& outcome) {

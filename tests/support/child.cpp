@@ -1,5 +1,6 @@
 #include "support/child.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,31 @@ ChildOutcome runInChild(const std::function<void()>& body) {
         outcome.exitCode = WEXITSTATUS(status);
     }
     return outcome;
+}
+
+namespace {
+
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+        true;
+#elif defined(__has_feature)
+        __has_feature(address_sanitizer);
+#else
+        false;
+#endif
+
+}  // namespace
+
+ChildOutcome runBoundedInChild(const std::function<void()>& body, unsigned seconds,
+                               unsigned long long addressSpaceBytes) {
+    return runInChild([&] {
+        alarm(seconds);
+        if (!kAddressSanitizer) {
+            const rlimit memory{addressSpaceBytes, addressSpaceBytes};
+            setrlimit(RLIMIT_AS, &memory);
+        }
+        body();
+    });
 }
 
 }  // namespace tramu_test

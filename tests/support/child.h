@@ -15,4 +15,10 @@ struct ChildOutcome {
 
 ChildOutcome runInChild(const std::function<void()>& body);
 
+// Runs code in a child that a hang or runaway memory ends by a signal, as a crash does: an alarm
+// after `seconds`, and an address-space cap (left off under AddressSanitizer, whose shadow memory
+// takes terabytes of address space; the alarm still ends a runaway allocation there).
+ChildOutcome runBoundedInChild(const std::function<void()>& body, unsigned seconds = 10,
+                               unsigned long long addressSpaceBytes = 4ull << 30);
+
 }  // namespace tramu_test
