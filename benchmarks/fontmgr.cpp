@@ -93,6 +93,7 @@ void runFresh(const std::string& library, const std::map<std::string, std::strin
             for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
             if (run == 0 && !freopen("/dev/null", "w", stdout)) _exit(1);
             measure(library.c_str());
+            std::fflush(stdout);
             _exit(0);
         }
         int status = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 #include <unicode/uloc.h>
@@ -33,46 +35,62 @@ std::string lowercase(const char* text) {
 }  // namespace
 
 FontLanguages::FontLanguages(const char* const* tags, int count) {
+    // Text asks with the same few tags over and over, and ICU takes longer to read one than
+    // fontconfig's order takes to walk.
+    static std::mutex* const mutex = new std::mutex;
+    static auto* const parsed = new std::map<std::string, Tag>;
+    std::lock_guard<std::mutex> lock(*mutex);
     for (int i = count - 1; i >= 0; --i) {
-        // ICU fills in what a tag leaves out ("und-Arab" is Arabic, "zh-Hant" is written in Taiwan),
-        // and would guess English for a tag that names neither a language nor a real script.
-        char locale[ULOC_FULLNAME_CAPACITY] = {}, likely[ULOC_FULLNAME_CAPACITY] = {};
-        char language[ULOC_LANG_CAPACITY] = {}, script[ULOC_SCRIPT_CAPACITY] = {};
-        char country[ULOC_COUNTRY_CAPACITY] = {};
-        UErrorCode status = U_ZERO_ERROR;
-        int32_t parsed = 0;
-        uloc_forLanguageTag(tags[i] ? tags[i] : "", locale, sizeof locale, &parsed, &status);
-        uloc_getLanguage(locale, language, sizeof language, &status);
-        uloc_getScript(locale, script, sizeof script, &status);
-        const bool noLanguage = !*language || std::strcmp(language, "und") == 0;
-        const bool noScript = !*script || script[0] == 'Z';  // Zzzz, Zyyy, Zinh, Zxxx, Zmth...
-        if (U_FAILURE(status) || !*locale || (noLanguage && noScript)) continue;
-        uloc_addLikelySubtags(locale, likely, sizeof likely, &status);
-        uloc_getLanguage(likely, language, sizeof language, &status);
-        uloc_getScript(likely, script, sizeof script, &status);
-        uloc_getCountry(likely, country, sizeof country, &status);
-        if (U_FAILURE(status)) continue;
-
-        // fontconfig names a few languages by region as well ("zh-tw", "pa-pk").
-        const std::string regional = lowercase(language) + "-" + lowercase(country);
-        if (fontconfigKnows(regional)) {
-            fNames.push_back(regional);
-        } else if (fontconfigKnows(lowercase(language))) {
-            fNames.push_back(lowercase(language));
+        const std::string text = tags[i] ? tags[i] : "";
+        auto found = parsed->find(text);
+        if (found == parsed->end()) {
+            if (parsed->size() >= 64) parsed->clear();
+            found = parsed->emplace(text, parse(text.c_str())).first;
         }
-
-        if (fHan != HanVariant::kNone) continue;
-        const bool hongKong = std::strcmp(country, "HK") == 0 || std::strcmp(country, "MO") == 0;
-        if (std::strcmp(script, "Jpan") == 0) {
-            fHan = HanVariant::kJapanese;
-        } else if (std::strcmp(script, "Kore") == 0) {
-            fHan = HanVariant::kKorean;
-        } else if (std::strcmp(script, "Hant") == 0) {
-            fHan = hongKong ? HanVariant::kHongKong : HanVariant::kTraditional;
-        } else if (std::strcmp(script, "Hans") == 0 || std::strcmp(script, "Hani") == 0) {
-            fHan = HanVariant::kSimplified;
-        }
+        if (!found->second.name.empty()) fNames.push_back(found->second.name);
+        if (fHan == HanVariant::kNone) fHan = found->second.han;
     }
+}
+
+FontLanguages::Tag FontLanguages::parse(const char* tag) {
+    // ICU fills in what a tag leaves out ("und-Arab" is Arabic, "zh-Hant" is written in Taiwan),
+    // and would guess English for a tag that names neither a language nor a real script.
+    char locale[ULOC_FULLNAME_CAPACITY] = {}, likely[ULOC_FULLNAME_CAPACITY] = {};
+    char language[ULOC_LANG_CAPACITY] = {}, script[ULOC_SCRIPT_CAPACITY] = {};
+    char country[ULOC_COUNTRY_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    uloc_forLanguageTag(tag, locale, sizeof locale, &length, &status);
+    uloc_getLanguage(locale, language, sizeof language, &status);
+    uloc_getScript(locale, script, sizeof script, &status);
+    const bool noLanguage = !*language || std::strcmp(language, "und") == 0;
+    const bool noScript = !*script || script[0] == 'Z';  // Zzzz, Zyyy, Zinh, Zxxx, Zmth...
+    if (U_FAILURE(status) || !*locale || (noLanguage && noScript)) return {};
+    uloc_addLikelySubtags(locale, likely, sizeof likely, &status);
+    uloc_getLanguage(likely, language, sizeof language, &status);
+    uloc_getScript(likely, script, sizeof script, &status);
+    uloc_getCountry(likely, country, sizeof country, &status);
+    if (U_FAILURE(status)) return {};
+
+    Tag parsed;
+    // fontconfig names a few languages by region as well ("zh-tw", "pa-pk").
+    const std::string regional = lowercase(language) + "-" + lowercase(country);
+    if (fontconfigKnows(regional)) {
+        parsed.name = regional;
+    } else if (fontconfigKnows(lowercase(language))) {
+        parsed.name = lowercase(language);
+    }
+    const bool hongKong = std::strcmp(country, "HK") == 0 || std::strcmp(country, "MO") == 0;
+    if (std::strcmp(script, "Jpan") == 0) {
+        parsed.han = HanVariant::kJapanese;
+    } else if (std::strcmp(script, "Kore") == 0) {
+        parsed.han = HanVariant::kKorean;
+    } else if (std::strcmp(script, "Hant") == 0) {
+        parsed.han = hongKong ? HanVariant::kHongKong : HanVariant::kTraditional;
+    } else if (std::strcmp(script, "Hans") == 0 || std::strcmp(script, "Hani") == 0) {
+        parsed.han = HanVariant::kSimplified;
+    }
+    return parsed;
 }
 
 FontLanguages::HanVariant FontLanguages::variantNamedBy(const char* family) {
@@ -95,6 +113,12 @@ FontLanguages::HanVariant FontLanguages::variantNamedBy(const char* family) {
         family += std::strspn(family, " -_");
     }
     return HanVariant::kNone;
+}
+
+std::string FontLanguages::key() const {
+    std::string key = std::to_string(static_cast<int>(fHan));
+    for (const std::string& name : fNames) key += " " + name;
+    return key;
 }
 
 int FontLanguages::hanFit(const char* family) const {

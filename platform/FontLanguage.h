@@ -14,6 +14,8 @@ public:
     // fontconfig's names for the languages, the most significant first; tags it has no
     // orthography for are left out.
     const std::vector<std::string>& fontconfigNames() const { return fNames; }
+    // The same for languages that order fonts the same.
+    std::string key() const;
 
     // Han characters look different in each region, and fontconfig gives every regional variant
     // of a CJK font the same languages, so only the family name tells them apart ("Noto Sans CJK
@@ -24,6 +26,11 @@ public:
 
 private:
     enum class HanVariant { kNone, kJapanese, kKorean, kSimplified, kTraditional, kHongKong };
+    struct Tag {
+        std::string name;  // empty when fontconfig has no orthography for it
+        HanVariant han = HanVariant::kNone;
+    };
+    static Tag parse(const char* tag);
     static HanVariant variantNamedBy(const char* family);
 
     std::vector<std::string> fNames;

@@ -96,7 +96,7 @@ std::string styleKey(const SkFontStyle& style) {
 // The answer kept for the key, made on first use. Hosts may ask with any names and tags, so
 // few answers are kept.
 template <typename T, typename Make>
-const T& remember(std::map<std::string, T>& answers, const std::string& key, Make make) {
+T& remember(std::map<std::string, T>& answers, const std::string& key, Make make) {
     if (auto found = answers.find(key); found != answers.end()) return found->second;
     if (answers.size() >= 64) answers.clear();
     return answers.emplace(key, make()).first->second;
@@ -175,6 +175,7 @@ SystemFontCatalogue::SystemFontCatalogue(FcConfig* config) : fConfig(config) {
         }
     }
     groupFamilies(names);
+    fTypefaces.resize(fFaces.size());
     fUnknownSubstitutes = substitutes("\x7f");
 }
 
@@ -225,21 +226,19 @@ int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style)
     return matchFamilyLocked(name, style);
 }
 
-const std::vector<int>& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
-                                                           const FontLanguages& languages) const {
-    std::string key = std::to_string(family) + " " + styleKey(style);
-    for (const std::string& language : languages.fontconfigNames()) key += " " + language;
-    return remember(fFallbackOrders, key, [&] {
+SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
+                                                                      const FontLanguages& languages) const {
+    return remember(fFallbackOrders, std::to_string(family) + " " + styleKey(style) + " " + languages.key(), [&] {
         const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
                                         languages.fontconfigNames());
         FcResult result = FcResultNoMatch;
         // Coverage comes before the family in fontconfig's order, so the faces that have a glyph
         // stand in this order whatever the character.
         FcFontSet* sorted = FcFontSort(fConfig, pattern.get(), FcFalse, nullptr, &result);
-        std::vector<int> order;
+        FallbackOrder order;
         for (int i = 0; sorted && i < sorted->nfont; ++i) {
             if (auto face = fFaceByPattern.find(sorted->fonts[i]); face != fFaceByPattern.end()) {
-                order.push_back(face->second);
+                order.faces.push_back(face->second);
             }
         }
         if (sorted) FcFontSetDestroy(sorted);
@@ -247,14 +246,12 @@ const std::vector<int>& SystemFontCatalogue::fallbackOrder(int family, const SkF
     });
 }
 
-int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
-                                        SkUnichar character) const {
-    std::lock_guard<std::mutex> lock(fontconfigMutex());
-    const int family = matchFamilyLocked(name, style);
+int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
+                                       SkUnichar character) const {
     UErrorCode status = U_ZERO_ERROR;
     const bool han = uscript_getScript(character, &status) == USCRIPT_HAN;
     int best = -1, bestFit = -1;
-    for (int face : fallbackOrder(family, style, languages)) {
+    for (int face : order.faces) {
         if (!FcCharSetHasChar(fFaces[face].coverage, character)) continue;
         // The family asked for answers whenever it can.
         if (fFaces[face].family == family || !han) return face;
@@ -268,18 +265,31 @@ int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& sty
     return best;
 }
 
+int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
+                                        SkUnichar character) const {
+    std::lock_guard<std::mutex> lock(fontconfigMutex());
+    const int family = matchFamilyLocked(name, style);
+    FallbackOrder& order = fallbackOrder(family, style, languages);
+    if (auto known = order.answers.find(character); known != order.answers.end()) return known->second;
+    if (order.answers.size() >= 4096) order.answers.clear();
+    return order.answers[character] = firstCovering(order, family, languages, character);
+}
+
 sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {
+    std::lock_guard<std::mutex> lock(fTypefacesMutex);
+    if (fTypefaces[face]) return fTypefaces[face];
+    // Every catalogue, old or new, hands out the same typeface for a face, so that glyph caches
+    // and typeface identity hold across configurations.
     static std::mutex* const mutex = new std::mutex;
     static auto* const made = new std::unordered_map<std::string, sk_sp<SkTypeface>>;
-    std::string key = fileKey(fFaces[face].font);
-    std::lock_guard<std::mutex> lock(*mutex);
-    sk_sp<SkTypeface>& typeface = (*made)[key];
+    std::lock_guard<std::mutex> madeLock(*mutex);
+    sk_sp<SkTypeface>& typeface = (*made)[fileKey(fFaces[face].font)];
     if (!typeface) {
         int index = 0;
         FcPatternGetInteger(fFaces[face].font, FC_INDEX, 0, &index);
         typeface = makeFace(stringOf(fFaces[face].font, FC_FILE), index);
     }
-    return typeface;
+    return fTypefaces[face] = typeface;
 }
 
 SkFontStyle SystemFontCatalogue::style(int face) const {

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,7 +67,13 @@ private:
     // The configuration's families in the order it substitutes them for the name, without it.
     std::vector<std::string> substitutes(const char* name) const;
     int matchFamilyLocked(const char* name, const SkFontStyle& style) const;
-    const std::vector<int>& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
+    struct FallbackOrder {
+        std::vector<int> faces;
+        std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
+    };
+    FallbackOrder& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
+    int firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
+                      SkUnichar character) const;
 
     FcConfig* fConfig;
     std::vector<SystemFace> fFaces;
@@ -79,7 +86,9 @@ private:
     // Families by name and style.
     mutable std::map<std::string, int> fFamilyMatches;
     // Faces in fontconfig's order, by family, style and languages.
-    mutable std::map<std::string, std::vector<int>> fFallbackOrders;
+    mutable std::map<std::string, FallbackOrder> fFallbackOrders;
+    mutable std::mutex fTypefacesMutex;
+    mutable std::vector<sk_sp<SkTypeface>> fTypefaces;  // by face, once made
 };
 
 class SystemFontStyleSet : public SkFontStyleSet {
