@@ -122,7 +122,7 @@ std::string FontLanguages::key() const {
 }
 
 int FontLanguages::hanFit(const char* family) const {
-    if (fHan == HanVariant::kNone) return 1;
+    if (fHan == HanVariant::kNone) return 2;
     const HanVariant named = variantNamedBy(family);
     if (named == HanVariant::kNone) return 1;
     const bool traditional = fHan == HanVariant::kTraditional || fHan == HanVariant::kHongKong;

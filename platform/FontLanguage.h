@@ -20,7 +20,7 @@ public:
     // Han characters look different in each region, and fontconfig gives every regional variant
     // of a CJK font the same languages, so only the family name tells them apart ("Noto Sans CJK
     // JP", "Source Han Sans TC"). For the most significant tag written with Han characters: 2 when
-    // the family names that tag's region, 1 when it names none, 0 when it names another; 1 for
+    // the family names that tag's region, 1 when it names none, 0 when it names another; 2 for
     // every family when no tag uses Han characters.
     int hanFit(const char* family) const;
 

@@ -1,7 +1,7 @@
 #include "platform/SystemFontMgr.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/fonts.h"
@@ -195,6 +196,34 @@ TEST_F(Platform, CharacterFallbackPrefersTheFamilyAskedForThenTheStyle) {
     }
     // Null tags are empty ones; a most significant tag that fits nothing changes nothing.
     EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {nullptr, "xx-Zzzz"}, hebrew), "DejaVu Sans 50190");
+}
+
+// Managers made and asked on several threads at once answer as one thread's do.
+TEST_F(Platform, ThreadsGetTheSameAnswers) {
+    const int32_t characters[] = {'A', 0x5D0, 0x627, 0x1D400, 0x378};
+    const auto answers = [&](int64_t platform) {
+        std::string found;
+        for (int32_t character : characters) {
+            Ref typeface(org_brondel_skia_FontMgr__1nMatchFamilyStyleCharacter(platform, "DejaVu Serif", kBold, nullptr,
+                                                                               0, character));
+            Ref family(org_brondel_skia_FontMgr__1nMatchFamilyStyle(platform, "monospace", kItalic));
+            found += describe(typeface.get()) + ", " + describe(family.get()) + "; ";
+        }
+        return found;
+    };
+    const std::string expected = answers(manager.get());
+    std::vector<std::string> found(8);
+    std::vector<std::thread> threads;
+    for (std::string& answer : found) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 20; ++round) {
+                Ref platform(org_brondel_skia_FontMgr__1nDefault());
+                answer = answers(platform.get());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& answer : found) EXPECT_EQ(answer, expected);
 }
 
 }  // namespace

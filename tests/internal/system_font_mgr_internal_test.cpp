@@ -239,7 +239,7 @@ TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
 
 TEST(FontLanguages, HanTextPrefersTheRegionalVariantItIsTaggedWith) {
     // A family naming the tag's region suits best (2), one naming no region a little (1), one
-    // naming another region not at all (0).
+    // naming another region not at all (0); without Han languages, every family suits.
     const char* const families[] = {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC",
                                     "Noto Sans CJK TC", "Noto Sans CJK HK", "Droid Sans Fallback"};
     struct Case {
@@ -250,7 +250,7 @@ TEST(FontLanguages, HanTextPrefersTheRegionalVariantItIsTaggedWith) {
                           Case{{"zh"}, {0, 0, 2, 0, 0, 1}}, Case{{"zh-CN"}, {0, 0, 2, 0, 0, 1}},
                           Case{{"zh-TW"}, {0, 0, 0, 2, 0, 1}}, Case{{"zh-Hant"}, {0, 0, 0, 2, 0, 1}},
                           Case{{"zh-HK"}, {0, 0, 0, 2, 2, 1}}, Case{{"ko", "ja", "en"}, {2, 0, 0, 0, 0, 1}},
-                          Case{{"en"}, {1, 1, 1, 1, 1, 1}}, Case{{}, {1, 1, 1, 1, 1, 1}}}) {
+                          Case{{"en"}, {2, 2, 2, 2, 2, 2}}, Case{{}, {2, 2, 2, 2, 2, 2}}}) {
         const FontLanguages languages(c.tags.data(), static_cast<int>(c.tags.size()));
         for (size_t i = 0; i < std::size(families); ++i) {
             EXPECT_EQ(languages.hanFit(families[i]), c.fits[i]) << (c.tags.empty() ? "" : c.tags[0]) << " in "
