@@ -1,5 +1,5 @@
 // What finding fonts costs the host: the first platform manager, the first family match, the
-// first character match and later ones, through the exports of this build and of any other
+// first character match, later ones (characters asked for before) and new Han characters, through the exports of this build and of any other
 // builds named (an earlier commit's, say), each in fresh processes, with only DejaVu and Inter
 // visible and then with a folder of more fonts as well. Each process runs twice, so that
 // fontconfig's cache is warm for the second, whose figures are printed.
@@ -82,7 +82,15 @@ void measure(const char* path) {
         for (int32_t character : characters) matchCharacter(manager, "DejaVu Sans", kNormal, tags, 2, character);
     }
     const double later = microseconds(start) / (kRounds * std::size(characters));
-    std::printf("%9.0f %9.0f %9.0f %9.2f %8d\n", creation, family, firstCharacter, later, families(manager));
+    // Han characters not asked for before, as a page of Chinese or Japanese text brings them.
+    constexpr int kNew = 500;
+    start = Clock::now();
+    for (int32_t character = 0x4E01; character < 0x4E01 + kNew; ++character) {
+        matchCharacter(manager, "DejaVu Sans", kNormal, tags, 2, character);
+    }
+    const double fresh = microseconds(start) / kNew;
+    std::printf("%9.0f %9.0f %9.0f %9.2f %9.2f %8d\n", creation, family, firstCharacter, later, fresh,
+                families(manager));
 }
 
 void runFresh(const std::string& library, const std::map<std::string, std::string>& environment) {
@@ -134,8 +142,8 @@ int main(int argc, char** argv) {
     };
 
     for (size_t i = 0; i < libraries.size(); ++i) std::printf("[%zu] %s\n", i + 1, libraries[i].c_str());
-    std::printf("%-28s %9s %9s %9s %9s %8s\n", "library, fonts (µs)", "creation", "family", "1st char", "later",
-                "families");
+    std::printf("%-28s %9s %9s %9s %9s %9s %8s\n", "library, fonts (µs)", "creation", "family", "1st char",
+                "later", "new Han", "families");
     for (bool withExtra : {false, true}) {
         const std::string name = withExtra ? "bench-with-extra" : "bench-dejavu-inter";
         const std::map<std::string, std::string> environment = {{"FONTCONFIG_FILE", configuration(name, withExtra)},

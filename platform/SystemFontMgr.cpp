@@ -163,14 +163,16 @@ SystemFontCatalogue::SystemFontCatalogue(FcConfig* config) : fConfig(config) {
             FcBool variable = FcFalse;
             FcPatternGetBool(font, FC_VARIABLE, 0, &variable);
             FcCharSet* coverage = nullptr;
+            FcLangSet* languages = nullptr;
             const char* family = stringOf(font, FC_FAMILY);
             const std::string key = fileKey(font);
             if (variable || !family || key.empty() || FcPatternGetCharSet(font, FC_CHARSET, 0, &coverage) != FcResultMatch ||
+                FcPatternGetLangSet(font, FC_LANG, 0, &languages) != FcResultMatch ||
                 !fFaceByFile.emplace(key, static_cast<int>(fFaces.size())).second) {
                 continue;
             }
             fFaceByPattern.emplace(font, static_cast<int>(fFaces.size()));
-            fFaces.push_back({font, coverage, styleOf(font), -1});
+            fFaces.push_back({font, coverage, languages, styleOf(font), -1});
             names.emplace_back(family);
         }
     }
@@ -231,9 +233,12 @@ SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int famil
     return remember(fFallbackOrders, std::to_string(family) + " " + styleKey(style) + " " + languages.key(), [&] {
         const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
                                         languages.fontconfigNames());
+        // Sorting without the character, fontconfig would let the faces that do not have it
+        // satisfy the languages: languages are weighed per character instead, as fontconfig
+        // does, and a language no font has leaves the rest of its order alone.
+        FcPatternDel(pattern.get(), FC_LANG);
+        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zxx"));
         FcResult result = FcResultNoMatch;
-        // Coverage comes before the family in fontconfig's order, so the faces that have a glyph
-        // stand in this order whatever the character.
         FcFontSet* sorted = FcFontSort(fConfig, pattern.get(), FcFalse, nullptr, &result);
         FallbackOrder order;
         for (int i = 0; sorted && i < sorted->nfont; ++i) {
@@ -250,19 +255,30 @@ int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, c
                                        SkUnichar character) const {
     UErrorCode status = U_ZERO_ERROR;
     const bool han = uscript_getScript(character, &status) == USCRIPT_HAN;
-    int best = -1, bestFit = -1;
+    const std::vector<std::string>& names = languages.fontconfigNames();
+    // Lower is better: how fontconfig ranks a font for the languages (a language it has, else
+    // one of another region, the earlier language first), then the region of Han characters.
+    const auto rank = [&](int face) {
+        int best = names.empty() ? 0 : 3000;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const auto fit = FcLangSetHasLang(fFaces[face].languages, reinterpret_cast<const FcChar8*>(names[i].c_str()));
+            best = std::min(best, static_cast<int>(fit) * 1000 + static_cast<int>(i));
+        }
+        return best * 3 + 2 - (han ? languages.hanFit(fFamilies[fFaces[face].family].name.c_str()) : 2);
+    };
+    int found = -1, foundRank = 0;
     for (int face : order.faces) {
         if (!FcCharSetHasChar(fFaces[face].coverage, character)) continue;
         // The family asked for answers whenever it can.
-        if (fFaces[face].family == family || !han) return face;
-        const int fit = languages.hanFit(fFamilies[fFaces[face].family].name.c_str());
-        if (fit > bestFit) {
-            best = face;
-            bestFit = fit;
+        if (fFaces[face].family == family) return face;
+        const int faceRank = rank(face);
+        if (found < 0 || faceRank < foundRank) {
+            found = face;
+            foundRank = faceRank;
         }
-        if (fit == 2) break;
+        if (foundRank == 0) break;
     }
-    return best;
+    return found;
 }
 
 int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,

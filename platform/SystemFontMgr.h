@@ -22,6 +22,7 @@ class FontLanguages;
 struct SystemFace {
     FcPattern* font;  // owned by the configuration
     const FcCharSet* coverage;
+    const FcLangSet* languages;
     SkFontStyle style;
     int family;
 };
@@ -85,7 +86,7 @@ private:
     std::vector<std::string> fUnknownSubstitutes;
     // Families by name and style.
     mutable std::map<std::string, int> fFamilyMatches;
-    // Faces in fontconfig's order, by family, style and languages.
+    // Faces in fontconfig's order, languages aside, by family, style and languages.
     mutable std::map<std::string, FallbackOrder> fFallbackOrders;
     mutable std::mutex fTypefacesMutex;
     mutable std::vector<sk_sp<SkTypeface>> fTypefaces;  // by face, once made

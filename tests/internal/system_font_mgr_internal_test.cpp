@@ -20,6 +20,7 @@
 #include "platform/FontLanguage.h"
 #include "platform/SystemFontMgr.h"
 #include "support/child.h"
+#include "support/test_font.h"
 
 using namespace tramu;
 namespace fs = std::filesystem;
@@ -177,6 +178,32 @@ TEST(SystemFontMgr, FontsAddedLaterAreSeenAfterTheRescanInterval) {
               "DejaVu Sans Mono; DejaVu Sans Mono, DejaVu Serif; DejaVu Sans Mono; shared");
 }
 
+struct CharacterCase {
+    const char* family;
+    SkFontStyle style;
+    std::vector<const char*> tags;
+    SkUnichar character;
+    std::string expected;
+};
+
+// Each case's character match under the configuration finds what the case expects.
+void expectCharacterMatches(const FontConfiguration& config, const std::vector<CharacterCase>& cases) {
+    std::string expected;
+    for (const CharacterCase& c : cases) expected += c.expected + "\n";
+    EXPECT_EQ(config.run([&] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        std::string found;
+        for (const CharacterCase& c : cases) {
+            std::vector<const char*> tags = c.tags;
+            found += describe(manager->matchFamilyStyleCharacter(c.family, c.style, tags.data(),
+                                                                 static_cast<int>(tags.size()), c.character)) +
+                     "\n";
+        }
+        return found;
+    }),
+              expected);
+}
+
 // U+1D670 (monospace A) is in DejaVu Sans Mono and DejaVu Math TeX Gyre only; Mono also
 // covers Arabic. U+1D400 (bold A) is in Math's regular and Serif's bold faces only.
 TEST(SystemFontMgr, CharacterFallbackOrder) {
@@ -186,13 +213,7 @@ TEST(SystemFontMgr, CharacterFallbackOrder) {
         config.link(std::string("fonts/") + file, file);
     }
     const SkFontStyle normal = SkFontStyle::Normal(), bold = SkFontStyle::Bold();
-    struct Case {
-        const char* family;
-        SkFontStyle style;
-        std::vector<const char*> tags;
-        SkUnichar character;
-        std::string expected;
-    };
+    using Case = CharacterCase;
     const std::vector<Case> cases = {
             // Languages first, the most significant tag last...
             Case{nullptr, normal, {"ar"}, 0x1D670, "DejaVu Sans Mono"},
@@ -208,20 +229,48 @@ TEST(SystemFontMgr, CharacterFallbackOrder) {
             Case{"DejaVu Math TeX Gyre", bold, {}, 0x1D400, "DejaVu Math TeX Gyre"},
             Case{nullptr, normal, {}, 0x378, "none"},
     };
-    std::string expected;
-    for (const Case& c : cases) expected += c.expected + "\n";
-    EXPECT_EQ(config.run([&] {
-        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
-        std::string found;
-        for (const Case& c : cases) {
-            std::vector<const char*> tags = c.tags;
-            found += describe(manager->matchFamilyStyleCharacter(c.family, c.style, tags.data(),
-                                                                 static_cast<int>(tags.size()), c.character)) +
-                     "\n";
-        }
-        return found;
-    }),
-              expected);
+    expectCharacterMatches(config, cases);
+}
+
+// Made-up fonts covering the code points, as files in the configuration's folder.
+void writeFonts(const FontConfiguration& config, const std::vector<std::pair<std::string, std::vector<char32_t>>>& fonts) {
+    for (const auto& [family, codePoints] : fonts) {
+        const std::vector<uint8_t> font = tramu_test::makeTestFont(family, codePoints);
+        std::ofstream(config.root() / "fonts" / (family + ".ttf"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+    }
+}
+
+std::vector<char32_t> range(char32_t first, char32_t last) {
+    std::vector<char32_t> all;
+    for (char32_t c = first; c <= last; ++c) all.push_back(c);
+    return all;
+}
+
+// The default family first, then fonts for the languages, the most significant tag last. Every
+// regional variant of a CJK font has the same coverage, and so the same languages for
+// fontconfig: for Han characters, the region in the family name decides.
+TEST(SystemFontMgr, LanguagesOrderTheFallback) {
+    const FontConfiguration config("<dir prefix=\"relative\">fonts</dir>" + kGenerics);
+    config.link("fonts/DejaVuSans.ttf", "DejaVuSans.ttf");
+    constexpr SkUnichar kHan = 0x4E2D, kPrivate = 0xE000;
+    std::vector<char32_t> hebrew = range(0x590, 0x5FF), arabic = range(0x600, 0x6FF);
+    hebrew.push_back(kPrivate);
+    arabic.push_back(kPrivate);
+    writeFonts(config, {{"Test Hebrew", hebrew}, {"Test Arabic", arabic}});
+    for (const char* family : {"Test CJK JP", "Test CJK KR", "Test CJK TC", "Test Han"}) {
+        writeFonts(config, {{family, {'A', kHan}}});
+    }
+    const auto byDefault = [](std::vector<const char*> tags, SkUnichar character, std::string expected) {
+        return CharacterCase{nullptr, SkFontStyle(), std::move(tags), character, std::move(expected)};
+    };
+    const std::vector<CharacterCase> cases = {
+            byDefault({"he", "ar"}, kPrivate, "Test Arabic"), byDefault({"ar", "he"}, kPrivate, "Test Hebrew"),
+            byDefault({"ja"}, kHan, "Test CJK JP"),           byDefault({"ko-KR"}, kHan, "Test CJK KR"),
+            byDefault({"zh-HK"}, kHan, "Test CJK TC"),        byDefault({"zh-CN"}, kHan, "Test Han"),
+            byDefault({"ja", "zh-TW"}, kHan, "Test CJK TC"),  byDefault({"ja"}, 'A', "DejaVu Sans"),
+    };
+    expectCharacterMatches(config, cases);
 }
 
 TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
