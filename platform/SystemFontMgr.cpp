@@ -329,13 +329,15 @@ SystemFontStyleSet::SystemFontStyleSet(sk_sp<SystemFontCatalogue> catalogue, int
 
 int SystemFontStyleSet::count() { return static_cast<int>(family().faces.size()); }
 
+// The host's indices are not trusted: one out of range finds nothing.
 void SystemFontStyleSet::getStyle(int index, SkFontStyle* style, SkString* name) {
+    if (index < 0 || index >= count()) return;
     if (style) *style = fCatalogue->style(family().faces[index]);
     if (name) *name = fCatalogue->styleName(family().faces[index]);
 }
 
 sk_sp<SkTypeface> SystemFontStyleSet::createTypeface(int index) {
-    return fCatalogue->typeface(family().faces[index]);
+    return index < 0 || index >= count() ? nullptr : fCatalogue->typeface(family().faces[index]);
 }
 
 sk_sp<SkTypeface> SystemFontStyleSet::matchStyle(const SkFontStyle& pattern) { return matchStyleCSS3(pattern); }
@@ -352,11 +354,11 @@ sk_sp<SkFontMgr> SystemFontMgr::Make() {
 int SystemFontMgr::onCountFamilies() const { return static_cast<int>(fCatalogue->families().size()); }
 
 void SystemFontMgr::onGetFamilyName(int index, SkString* familyName) const {
-    *familyName = fCatalogue->families()[index].name;
+    if (index >= 0 && index < onCountFamilies()) *familyName = fCatalogue->families()[index].name;
 }
 
 sk_sp<SkFontStyleSet> SystemFontMgr::onCreateStyleSet(int index) const {
-    return sk_make_sp<SystemFontStyleSet>(fCatalogue, index);
+    return index < 0 || index >= onCountFamilies() ? nullptr : sk_make_sp<SystemFontStyleSet>(fCatalogue, index);
 }
 
 sk_sp<SkFontStyleSet> SystemFontMgr::onMatchFamily(const char familyName[]) const {

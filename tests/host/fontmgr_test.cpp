@@ -140,6 +140,21 @@ TEST_F(Platform, MatchFamilyIgnoresCaseAndNeverAnswersNull) {
             << "the default family";
 }
 
+TEST_F(Platform, IndicesOutOfRangeFindNothing) {
+    const int32_t families = org_brondel_skia_FontMgr__1nGetFamiliesCount(manager.get());
+    Ref mono(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "DejaVu Sans Mono"));
+    for (int32_t index : {-1, families, 1 << 30}) {
+        EXPECT_EQ(tramu_test::takeString(org_brondel_skia_FontMgr__1nGetFamilyName(manager.get(), index)), "");
+        Ref set(org_brondel_skia_FontMgr__1nMakeStyleSet(manager.get(), index));
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(set.get()), 0) << index;
+    }
+    for (int32_t index : {-1, 4}) {
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nGetStyle(mono.get(), index), 0x50190);
+        EXPECT_EQ(tramu_test::takeString(org_brondel_skia_FontStyleSet__1nGetStyleName(mono.get(), index)), "");
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nGetTypeface(mono.get(), index), 0) << index;
+    }
+}
+
 TEST(FontStyleSet, EmptySetAnswersTheNormalStyleAndNoName) {
     Ref empty(org_brondel_skia_FontStyleSet__1nMakeEmpty());
     EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(empty.get()), 0);
