@@ -51,8 +51,9 @@ public:
     // the configuration puts in its place (`sans-serif`, aliases). -1 when the name is neither
     // installed nor known to the configuration. A null or empty name asks for the default family.
     int matchFamily(const char* name, const SkFontStyle& style) const;
-    // The first face with a glyph for the character in fontconfig's order for the family, style
-    // and languages; -1 when no face has one.
+    // A face with a glyph for the character: the family's nearest to the style when it has one,
+    // else the one that the languages (as fontconfig ranks fonts for them), the Han region and
+    // then fontconfig's order for the family and style put first; -1 when no face has one.
     int matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
                        SkUnichar character) const;
 
@@ -63,7 +64,6 @@ public:
 
 private:
     explicit SystemFontCatalogue(FcConfig* config);
-    void addFace(FcPattern* font);
     void groupFamilies(const std::vector<SkString>& names);
     // The configuration's families in the order it substitutes them for the name, without it.
     std::vector<std::string> substitutes(const char* name) const;
