@@ -34,6 +34,7 @@ add_custom_command(
 add_custom_target(skia_adapted DEPENDS ${SKIA_ADAPTED_ARCHIVES})
 
 find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(Fontconfig REQUIRED)
 
 # Compiler settings of code that includes Skia's headers: those the archives were built with.
 function(tramu_skia_client target)
@@ -50,12 +51,12 @@ function(tramu_skia_client target)
                              ${SKIA_INCLUDE_DIR} ${ICU_INCLUDE_DIRS})
 endfunction()
 
-# Links Skia, libc++ and libc++abi statically, and the system's ICU, EGL and GLES.
+# Links Skia, libc++ and libc++abi statically, and the system's ICU, fontconfig, EGL and GLES.
 function(tramu_link_skia target)
   add_dependencies(${target} skia_adapted)
   target_link_options(${target} PRIVATE -fuse-ld=lld -stdlib=libc++ -nostdlib++)
   target_link_libraries(${target} PRIVATE
     -Wl,--start-group ${SKIA_ADAPTED_ARCHIVES} -Wl,--end-group
     ${LLVM_ROOT}/lib/libc++.a ${LLVM_ROOT}/lib/libc++abi.a
-    ICU::uc ICU::i18n EGL GLESv2 dl pthread m)
+    ICU::uc ICU::i18n Fontconfig::Fontconfig EGL GLESv2 dl pthread m)
 endfunction()

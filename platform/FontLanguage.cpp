@@ -1,79 +1,99 @@
 #include "platform/FontLanguage.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <fontconfig/fontconfig.h>
 #include <strings.h>
 #include <unicode/uloc.h>
-#include <unicode/uscript.h>
-#include <unicode/utf16.h>
 
 namespace tramu {
 
 namespace {
 
-bool hanScript(UScriptCode code) {
-    return code == USCRIPT_HAN || code == USCRIPT_SIMPLIFIED_HAN || code == USCRIPT_TRADITIONAL_HAN;
+// The languages fontconfig has an orthography for ("ar", "zh-tw", ...), read once.
+bool fontconfigKnows(const std::string& name) {
+    static const std::vector<std::string> known = [] {
+        std::vector<std::string> names;
+        FcStrSet* langs = FcGetLangs();
+        FcStrList* list = FcStrListCreate(langs);
+        while (FcChar8* lang = FcStrListNext(list)) names.emplace_back(reinterpret_cast<const char*>(lang));
+        FcStrListDone(list);
+        FcStrSetDestroy(langs);
+        return names;
+    }();
+    return std::find(known.begin(), known.end(), name) != known.end();
+}
+
+std::string lowercase(const char* text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
 }
 
 }  // namespace
 
-LanguageFit::LanguageFit(const char* const* tags, int count) {
-    for (int i = 0; i < count; ++i) fNeeds.push_back(needOf(tags[i] ? tags[i] : ""));
+FontLanguages::FontLanguages(const char* const* tags, int count) {
+    // Text asks with the same few tags over and over, and ICU takes longer to read one than
+    // fontconfig's order takes to walk.
+    static std::mutex* const mutex = new std::mutex;
+    static auto* const parsed = new std::map<std::string, Tag>;
+    std::lock_guard<std::mutex> lock(*mutex);
+    for (int i = count - 1; i >= 0; --i) {
+        const std::string text = tags[i] ? tags[i] : "";
+        auto found = parsed->find(text);
+        if (found == parsed->end()) {
+            if (parsed->size() >= 64) parsed->clear();
+            found = parsed->emplace(text, parse(text.c_str())).first;
+        }
+        if (!found->second.name.empty()) fNames.push_back(found->second.name);
+        if (fHan == HanVariant::kNone) fHan = found->second.han;
+    }
 }
 
-LanguageFit::Need LanguageFit::needOf(const char* tag) {
-    Need need;
-    char locale[ULOC_FULLNAME_CAPACITY] = {};
-    char likely[ULOC_FULLNAME_CAPACITY] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t parsed = 0;
-    uloc_forLanguageTag(tag, locale, sizeof locale, &parsed, &status);
-    if (U_FAILURE(status) || !*locale) return need;
-    // ICU would guess English for a tag that names neither a language nor a real script.
-    char language[ULOC_LANG_CAPACITY] = {};
-    char givenScript[ULOC_SCRIPT_CAPACITY] = {};
-    uloc_getLanguage(locale, language, sizeof language, &status);
-    uloc_getScript(locale, givenScript, sizeof givenScript, &status);
-    const bool noLanguage = !*language || std::strcmp(language, "und") == 0;
-    const bool noScript = !*givenScript || givenScript[0] == 'Z';  // Zzzz, Zyyy, Zinh, Zxxx, Zmth...
-    if (U_FAILURE(status) || (noLanguage && noScript)) return need;
-    uloc_addLikelySubtags(locale, likely, sizeof likely, &status);
-    if (U_FAILURE(status)) return need;
-
-    UScriptCode codes[8];
-    const int32_t codeCount = uscript_getCode(likely, codes, 8, &status);
-    for (int32_t i = 0; U_SUCCESS(status) && i < codeCount; ++i) {
-        // Bopomofo annotates traditional Chinese; fonts for the Han characters alone serve it.
-        if (codes[i] == USCRIPT_BOPOMOFO) continue;
-        const UScriptCode code = hanScript(codes[i]) ? USCRIPT_HAN : codes[i];
-        UChar sample[8];
-        UErrorCode sampleStatus = U_ZERO_ERROR;
-        const int32_t length = uscript_getSampleString(code, sample, 8, &sampleStatus);
-        if (U_FAILURE(sampleStatus) || length <= 0) continue;
-        UChar32 character;
-        int32_t at = 0;
-        U16_NEXT(sample, at, length, character);
-        need.samples.push_back(character);
-        if (code == USCRIPT_HAN) need.han = HanVariant::kSimplified;
-    }
-    if (need.han == HanVariant::kNone) return need;
-
-    // Han text looks different in each region: the locale's script and country say which.
-    char script[ULOC_SCRIPT_CAPACITY] = {};
+FontLanguages::Tag FontLanguages::parse(const char* tag) {
+    // ICU fills in what a tag leaves out ("und-Arab" is Arabic, "zh-Hant" is written in Taiwan),
+    // and would guess English for a tag that names neither a language nor a real script.
+    char locale[ULOC_FULLNAME_CAPACITY] = {}, likely[ULOC_FULLNAME_CAPACITY] = {};
+    char language[ULOC_LANG_CAPACITY] = {}, script[ULOC_SCRIPT_CAPACITY] = {};
     char country[ULOC_COUNTRY_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    uloc_forLanguageTag(tag, locale, sizeof locale, &length, &status);
+    uloc_getLanguage(locale, language, sizeof language, &status);
+    uloc_getScript(locale, script, sizeof script, &status);
+    const bool noLanguage = !*language || std::strcmp(language, "und") == 0;
+    const bool noScript = !*script || script[0] == 'Z';  // Zzzz, Zyyy, Zinh, Zxxx, Zmth...
+    if (U_FAILURE(status) || !*locale || (noLanguage && noScript)) return {};
+    uloc_addLikelySubtags(locale, likely, sizeof likely, &status);
+    uloc_getLanguage(likely, language, sizeof language, &status);
     uloc_getScript(likely, script, sizeof script, &status);
     uloc_getCountry(likely, country, sizeof country, &status);
-    if (std::strcmp(script, "Jpan") == 0) {
-        need.han = HanVariant::kJapanese;
-    } else if (std::strcmp(script, "Kore") == 0) {
-        need.han = HanVariant::kKorean;
-    } else if (std::strcmp(script, "Hant") == 0) {
-        const bool hongKong = std::strcmp(country, "HK") == 0 || std::strcmp(country, "MO") == 0;
-        need.han = hongKong ? HanVariant::kHongKong : HanVariant::kTraditional;
+    if (U_FAILURE(status)) return {};
+
+    Tag parsed;
+    // fontconfig names a few languages by region as well ("zh-tw", "pa-pk").
+    const std::string regional = lowercase(language) + "-" + lowercase(country);
+    if (fontconfigKnows(regional)) {
+        parsed.name = regional;
+    } else if (fontconfigKnows(lowercase(language))) {
+        parsed.name = lowercase(language);
     }
-    return need;
+    const bool hongKong = std::strcmp(country, "HK") == 0 || std::strcmp(country, "MO") == 0;
+    if (std::strcmp(script, "Jpan") == 0) {
+        parsed.han = HanVariant::kJapanese;
+    } else if (std::strcmp(script, "Kore") == 0) {
+        parsed.han = HanVariant::kKorean;
+    } else if (std::strcmp(script, "Hant") == 0) {
+        parsed.han = hongKong ? HanVariant::kHongKong : HanVariant::kTraditional;
+    } else if (std::strcmp(script, "Hans") == 0 || std::strcmp(script, "Hani") == 0) {
+        parsed.han = HanVariant::kSimplified;
+    }
+    return parsed;
 }
 
-LanguageFit::HanVariant LanguageFit::variantNamedBy(const SkString& family) {
+FontLanguages::HanVariant FontLanguages::variantNamedBy(const char* family) {
     struct Token {
         const char* word;
         HanVariant variant;
@@ -83,38 +103,30 @@ LanguageFit::HanVariant LanguageFit::variantNamedBy(const SkString& family) {
             {"CN", HanVariant::kSimplified},  {"TC", HanVariant::kTraditional}, {"TW", HanVariant::kTraditional},
             {"HK", HanVariant::kHongKong},
     };
-    // Region words stand apart in family names ("Noto Sans CJK JP", "Source Han Sans TC").
-    const char* text = family.c_str();
-    while (*text) {
-        const size_t length = std::strcspn(text, " -_");
+    // Region words stand apart in family names.
+    while (*family) {
+        const size_t length = std::strcspn(family, " -_");
         for (const Token& token : kTokens) {
-            if (length == std::strlen(token.word) && strncasecmp(text, token.word, length) == 0) return token.variant;
+            if (length == std::strlen(token.word) && strncasecmp(family, token.word, length) == 0) return token.variant;
         }
-        text += length;
-        text += std::strspn(text, " -_");
+        family += length;
+        family += std::strspn(family, " -_");
     }
     return HanVariant::kNone;
 }
 
-int LanguageFit::level(const Need& need, const SkString& family, const std::function<bool(SkUnichar)>& covers) {
-    if (need.samples.empty()) return 0;
-    for (SkUnichar sample : need.samples) {
-        if (!covers(sample)) return 0;
-    }
-    if (need.han == HanVariant::kNone) return 2;
-    const HanVariant named = variantNamedBy(family);
-    if (named == HanVariant::kNone) return 1;
-    const bool traditional = need.han == HanVariant::kTraditional || need.han == HanVariant::kHongKong;
-    if (named == need.han || (traditional && named == HanVariant::kTraditional)) return 2;
-    return 0;
+std::string FontLanguages::key() const {
+    std::string key = std::to_string(static_cast<int>(fHan));
+    for (const std::string& name : fNames) key += " " + name;
+    return key;
 }
 
-int LanguageFit::score(const SkString& family, const std::function<bool(SkUnichar)>& covers) const {
-    int best = 0;
-    for (size_t i = 0; i < fNeeds.size(); ++i) {
-        if (const int fit = level(fNeeds[i], family, covers); fit > 0) best = static_cast<int>(i) * 3 + fit;
-    }
-    return best;
+int FontLanguages::hanFit(const char* family) const {
+    if (fHan == HanVariant::kNone) return 2;
+    const HanVariant named = variantNamedBy(family);
+    if (named == HanVariant::kNone) return 1;
+    const bool traditional = fHan == HanVariant::kTraditional || fHan == HanVariant::kHongKong;
+    return named == fHan || (traditional && named == HanVariant::kTraditional) ? 2 : 0;
 }
 
 }  // namespace tramu

@@ -1,36 +1,40 @@
-// How well a font suits the languages that a piece of text is tagged with.
+// The languages a piece of text is tagged with, as fontconfig and font family names know them.
 #pragma once
 
-#include <functional>
+#include <string>
 #include <vector>
-
-#include "include/core/SkString.h"
-#include "include/core/SkTypes.h"
 
 namespace tramu {
 
-class LanguageFit {
+class FontLanguages {
 public:
     // BCP-47 tags, the most significant last, as Skia's font managers receive them.
-    LanguageFit(const char* const* tags, int count);
+    FontLanguages(const char* const* tags, int count);
 
-    // Higher is better; 0 when the font suits none of the tags. A font suits a tag when it
-    // covers a sample character of each script the language is written in; for languages
-    // written with Han characters, a family that names its regional variant (JP, KR, SC, TC,
-    // HK) suits only its own languages and beats a family that names none.
-    int score(const SkString& family, const std::function<bool(SkUnichar)>& covers) const;
+    // fontconfig's names for the languages, the most significant first; tags it has no
+    // orthography for are left out.
+    const std::vector<std::string>& fontconfigNames() const { return fNames; }
+    // The same for languages that order fonts the same.
+    std::string key() const;
+
+    // Han characters look different in each region, and fontconfig gives every regional variant
+    // of a CJK font the same languages, so only the family name tells them apart ("Noto Sans CJK
+    // JP", "Source Han Sans TC"). For the most significant tag written with Han characters: 2 when
+    // the family names that tag's region, 1 when it names none, 0 when it names another; 2 for
+    // every family when no tag uses Han characters.
+    int hanFit(const char* family) const;
 
 private:
     enum class HanVariant { kNone, kJapanese, kKorean, kSimplified, kTraditional, kHongKong };
-    struct Need {
-        std::vector<SkUnichar> samples;
+    struct Tag {
+        std::string name;  // empty when fontconfig has no orthography for it
         HanVariant han = HanVariant::kNone;
     };
-    static Need needOf(const char* tag);
-    static HanVariant variantNamedBy(const SkString& family);
-    static int level(const Need& need, const SkString& family, const std::function<bool(SkUnichar)>& covers);
+    static Tag parse(const char* tag);
+    static HanVariant variantNamedBy(const char* family);
 
-    std::vector<Need> fNeeds;
+    std::vector<std::string> fNames;
+    HanVariant fHan = HanVariant::kNone;
 };
 
 }  // namespace tramu

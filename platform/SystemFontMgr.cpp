@@ -1,26 +1,326 @@
 #include "platform/SystemFontMgr.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <strings.h>
+#include <unicode/uscript.h>
 
 #include "include/core/SkData.h"
 #include "include/core/SkStream.h"
+#include "include/ports/SkFontScanner_FreeType.h"
 #include "platform/FontLanguage.h"
 
 namespace tramu {
 
 namespace {
 
-// Slant first, then width, then weight: a fallback face should above all keep the text
-// upright or slanted as asked.
-int styleDistance(const SkFontStyle& wanted, const SkFontStyle& face) {
-    const auto slanted = [](SkFontStyle::Slant slant) { return slant != SkFontStyle::kUpright_Slant; };
-    const int slant = wanted.slant() == face.slant()                ? 0
-                      : slanted(wanted.slant()) == slanted(face.slant()) ? 1
-                                                                        : 2;
-    return slant * 100000 + std::abs(wanted.width() - face.width()) * 1000 + std::abs(wanted.weight() - face.weight());
+// fontconfig's own objects are reached from any thread, and so are the catalogues' caches.
+std::mutex& fontconfigMutex() {
+    static std::mutex* const mutex = new std::mutex;
+    return *mutex;
+}
+
+// Skia's widths 1 to 9 on fontconfig's scale.
+constexpr int kWidths[] = {FC_WIDTH_ULTRACONDENSED, FC_WIDTH_EXTRACONDENSED, FC_WIDTH_CONDENSED,
+                           FC_WIDTH_SEMICONDENSED,  FC_WIDTH_NORMAL,         FC_WIDTH_SEMIEXPANDED,
+                           FC_WIDTH_EXPANDED,       FC_WIDTH_EXTRAEXPANDED,  FC_WIDTH_ULTRAEXPANDED};
+
+SkFontStyle styleOf(const FcPattern* font) {
+    double weight = FC_WEIGHT_REGULAR, width = FC_WIDTH_NORMAL;
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetDouble(font, FC_WEIGHT, 0, &weight);
+    FcPatternGetDouble(font, FC_WIDTH, 0, &width);
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    const int* nearest = std::min_element(std::begin(kWidths), std::end(kWidths), [&](int a, int b) {
+        return std::abs(a - width) < std::abs(b - width);
+    });
+    return SkFontStyle(static_cast<int>(FcWeightToOpenTypeDouble(weight)), static_cast<int>(nearest - kWidths) + 1,
+                       slant == FC_SLANT_ROMAN    ? SkFontStyle::kUpright_Slant
+                       : slant == FC_SLANT_ITALIC ? SkFontStyle::kItalic_Slant
+                                                  : SkFontStyle::kOblique_Slant);
+}
+
+const char* stringOf(const FcPattern* font, const char* object, int index = 0) {
+    FcChar8* value = nullptr;
+    return FcPatternGetString(font, object, index, &value) == FcResultMatch ? reinterpret_cast<const char*>(value)
+                                                                            : nullptr;
+}
+
+std::string fileKey(const FcPattern* font) {
+    const char* file = stringOf(font, FC_FILE);
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return file ? std::to_string(index) + ":" + file : std::string();
+}
+
+bool hasFamily(const FcPattern* font, const char* name) {
+    for (int i = 0; const char* family = stringOf(font, FC_FAMILY, i); ++i) {
+        if (strcasecmp(family, name) == 0) return true;
+    }
+    return false;
+}
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// A request as fontconfig's matching takes it, after the configuration's substitutions. Variable
+// fonts come last: their named instances and default instance are faces of their own.
+Pattern request(FcConfig* config, const char* family, const SkFontStyle& style,
+                const std::vector<std::string>& languages = {}) {
+    Pattern pattern(FcPatternCreate());
+    if (family && *family) FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddDouble(pattern.get(), FC_WEIGHT, FcWeightFromOpenTypeDouble(style.weight()));
+    FcPatternAddInteger(pattern.get(), FC_WIDTH, kWidths[std::clamp(style.width(), 1, 9) - 1]);
+    FcPatternAddInteger(pattern.get(), FC_SLANT,
+                        style.slant() == SkFontStyle::kUpright_Slant  ? FC_SLANT_ROMAN
+                        : style.slant() == SkFontStyle::kItalic_Slant ? FC_SLANT_ITALIC
+                                                                      : FC_SLANT_OBLIQUE);
+    FcPatternAddBool(pattern.get(), FC_VARIABLE, FcFalse);
+    for (const std::string& language : languages) {
+        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+    }
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    return pattern;
+}
+
+std::string styleKey(const SkFontStyle& style) {
+    return std::to_string(style.weight()) + " " + std::to_string(style.width()) + " " + std::to_string(style.slant());
+}
+
+// The answer kept for the key, made on first use. Hosts may ask with any names and tags, so
+// few answers are kept.
+template <typename T, typename Make>
+T& remember(std::map<std::string, T>& answers, const std::string& key, Make make) {
+    if (auto found = answers.find(key); found != answers.end()) return found->second;
+    if (answers.size() >= 64) answers.clear();
+    return answers.emplace(key, make()).first->second;
+}
+
+std::unique_ptr<SkFontScanner>& scanner() {
+    static std::unique_ptr<SkFontScanner>* const shared = new std::unique_ptr<SkFontScanner>(SkFontScanner_Make_FreeType());
+    return *shared;
+}
+
+sk_sp<SkTypeface> makeTypeface(std::unique_ptr<SkStreamAsset> stream, const SkFontArguments& args) {
+    return stream ? scanner()->MakeFromStream(std::move(stream), args) : nullptr;
+}
+
+// A face of a font file as fontconfig indexes it: the face in the collection in the low 16 bits,
+// the named instance of a variable font (1 and up) above them.
+sk_sp<SkTypeface> makeFace(const char* file, int index) {
+    std::unique_ptr<SkStreamAsset> stream = SkStream::MakeFromFile(file);
+    if (!stream) return nullptr;
+    SkFontArguments args = SkFontArguments().setCollectionIndex(index & 0xFFFF);
+    SkFontScanner::VariationPosition position;
+    if (index >> 16) {
+        SkString family;
+        SkFontStyle style;
+        bool fixedPitch = false;
+        SkFontScanner::AxisDefinitions axes;
+        if (!scanner()->scanInstance(stream.get(), index & 0xFFFF, index >> 16, &family, &style, &fixedPitch, &axes,
+                                     &position) ||
+            !stream->rewind()) {
+            return nullptr;
+        }
+        args.setVariationDesignPosition({position.data(), static_cast<int>(position.size())});
+    }
+    return makeTypeface(std::move(stream), args);
 }
 
 }  // namespace
+
+// --- Catalogue ----------------------------------------------------------------------------
+
+sk_sp<SystemFontCatalogue> SystemFontCatalogue::Current() {
+    std::lock_guard<std::mutex> lock(fontconfigMutex());
+    // Holds the catalogue, and so the configuration, until another configuration is current.
+    static SystemFontCatalogue* current = nullptr;
+    if (!FcInit()) return nullptr;
+    FcInitBringUptoDate();
+    FcConfig* config = FcConfigReference(nullptr);
+    if (!config) return nullptr;
+    if (current && current->fConfig == config) {
+        FcConfigDestroy(config);
+    } else {
+        SkSafeUnref(current);
+        current = new SystemFontCatalogue(config);
+    }
+    return sk_ref_sp(current);
+}
+
+SystemFontCatalogue::SystemFontCatalogue(FcConfig* config) : fConfig(config) {
+    std::vector<SkString> names;
+    for (FcSetName set : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet* fonts = FcConfigGetFonts(config, set);
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcPattern* font = fonts->fonts[i];
+            FcBool variable = FcFalse;
+            FcPatternGetBool(font, FC_VARIABLE, 0, &variable);
+            FcCharSet* coverage = nullptr;
+            FcLangSet* languages = nullptr;
+            const char* family = stringOf(font, FC_FAMILY);
+            const std::string key = fileKey(font);
+            if (variable || !family || key.empty() || FcPatternGetCharSet(font, FC_CHARSET, 0, &coverage) != FcResultMatch ||
+                FcPatternGetLangSet(font, FC_LANG, 0, &languages) != FcResultMatch ||
+                !fFaceByFile.emplace(key, static_cast<int>(fFaces.size())).second) {
+                continue;
+            }
+            fFaceByPattern.emplace(font, static_cast<int>(fFaces.size()));
+            fFaces.push_back({font, coverage, languages, styleOf(font), -1});
+            names.emplace_back(family);
+        }
+    }
+    groupFamilies(names);
+    fTypefaces.resize(fFaces.size());
+    fUnknownSubstitutes = substitutes("\x7f");
+}
+
+SystemFontCatalogue::~SystemFontCatalogue() { FcConfigDestroy(fConfig); }
+
+void SystemFontCatalogue::groupFamilies(const std::vector<SkString>& names) {
+    std::vector<int> order(fFaces.size());
+    for (size_t face = 0; face < order.size(); ++face) order[face] = static_cast<int>(face);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return strcasecmp(names[a].c_str(), names[b].c_str()) < 0; });
+    for (int face : order) {
+        if (fFamilies.empty() || strcasecmp(fFamilies.back().name.c_str(), names[face].c_str()) != 0) {
+            fFamilies.push_back({names[face], {}});
+        }
+        fFamilies.back().faces.push_back(face);
+        fFaces[face].family = static_cast<int>(fFamilies.size()) - 1;
+    }
+}
+
+std::vector<std::string> SystemFontCatalogue::substitutes(const char* name) const {
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+    FcConfigSubstitute(fConfig, pattern.get(), FcMatchPattern);
+    std::vector<std::string> families;
+    for (int i = 0; const char* family = stringOf(pattern.get(), FC_FAMILY, i); ++i) {
+        if (std::strcmp(family, name) != 0) families.emplace_back(family);
+    }
+    return families;
+}
+
+int SystemFontCatalogue::matchFamilyLocked(const char* name, const SkFontStyle& style) const {
+    return remember(fFamilyMatches, styleKey(style) + " " + (name ? name : ""), [&] {
+        const Pattern pattern = request(fConfig, name, style);
+        FcResult result = FcResultNoMatch;
+        const Pattern match(FcFontMatch(fConfig, pattern.get(), &result));
+        const auto found = match ? fFaceByFile.find(fileKey(match.get())) : fFaceByFile.end();
+        if (found == fFaceByFile.end()) return -1;
+        // fontconfig always matches something; a name stands for a family when it is the
+        // family's own or the configuration says something of it that it does not say of any name.
+        const bool named = !name || !*name || hasFamily(fFaces[found->second].font, name) ||
+                           substitutes(name) != fUnknownSubstitutes;
+        return named ? fFaces[found->second].family : -1;
+    });
+}
+
+int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style) const {
+    std::lock_guard<std::mutex> lock(fontconfigMutex());
+    return matchFamilyLocked(name, style);
+}
+
+SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
+                                                                      const FontLanguages& languages) const {
+    return remember(fFallbackOrders, std::to_string(family) + " " + styleKey(style) + " " + languages.key(), [&] {
+        const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
+                                        languages.fontconfigNames());
+        // Sorting without the character, fontconfig would let the faces that do not have it
+        // satisfy the languages: languages are weighed per character instead, as fontconfig
+        // does, and a language no font has leaves the rest of its order alone.
+        FcPatternDel(pattern.get(), FC_LANG);
+        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zxx"));
+        FcResult result = FcResultNoMatch;
+        FcFontSet* sorted = FcFontSort(fConfig, pattern.get(), FcFalse, nullptr, &result);
+        FallbackOrder order;
+        for (int i = 0; sorted && i < sorted->nfont; ++i) {
+            if (auto face = fFaceByPattern.find(sorted->fonts[i]); face != fFaceByPattern.end()) {
+                order.faces.push_back(face->second);
+            }
+        }
+        if (sorted) FcFontSetDestroy(sorted);
+        return order;
+    });
+}
+
+int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
+                                       SkUnichar character) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const bool han = uscript_getScript(character, &status) == USCRIPT_HAN;
+    const std::vector<std::string>& names = languages.fontconfigNames();
+    // Lower is better: how fontconfig ranks a font for the languages (a language it has, else
+    // one of another region, the earlier language first), then the region of Han characters.
+    const auto rank = [&](int face) {
+        int best = names.empty() ? 0 : 3000;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const auto fit = FcLangSetHasLang(fFaces[face].languages, reinterpret_cast<const FcChar8*>(names[i].c_str()));
+            best = std::min(best, static_cast<int>(fit) * 1000 + static_cast<int>(i));
+        }
+        return best * 3 + 2 - (han ? languages.hanFit(fFamilies[fFaces[face].family].name.c_str()) : 2);
+    };
+    int found = -1, foundRank = 0;
+    for (int face : order.faces) {
+        if (!FcCharSetHasChar(fFaces[face].coverage, character)) continue;
+        // The family asked for answers whenever it can.
+        if (fFaces[face].family == family) return face;
+        const int faceRank = rank(face);
+        if (found < 0 || faceRank < foundRank) {
+            found = face;
+            foundRank = faceRank;
+        }
+        if (foundRank == 0) break;
+    }
+    return found;
+}
+
+int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
+                                        SkUnichar character) const {
+    std::lock_guard<std::mutex> lock(fontconfigMutex());
+    const int family = matchFamilyLocked(name, style);
+    FallbackOrder& order = fallbackOrder(family, style, languages);
+    if (auto known = order.answers.find(character); known != order.answers.end()) return known->second;
+    if (order.answers.size() >= 4096) order.answers.clear();
+    return order.answers[character] = firstCovering(order, family, languages, character);
+}
+
+sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {
+    std::lock_guard<std::mutex> lock(fTypefacesMutex);
+    if (fTypefaces[face]) return fTypefaces[face];
+    // Every catalogue, old or new, hands out the same typeface for a face, so that glyph caches
+    // and typeface identity hold across configurations.
+    static std::mutex* const mutex = new std::mutex;
+    static auto* const made = new std::unordered_map<std::string, sk_sp<SkTypeface>>;
+    std::lock_guard<std::mutex> madeLock(*mutex);
+    sk_sp<SkTypeface>& typeface = (*made)[fileKey(fFaces[face].font)];
+    if (!typeface) {
+        int index = 0;
+        FcPatternGetInteger(fFaces[face].font, FC_INDEX, 0, &index);
+        typeface = makeFace(stringOf(fFaces[face].font, FC_FILE), index);
+    }
+    return fTypefaces[face] = typeface;
+}
+
+SkFontStyle SystemFontCatalogue::style(int face) const {
+    // fontconfig calls a face oblique when its name says so, Skia only when the font sets the
+    // flag for it, which few do: the host sees the typeface's own style.
+    if (fFaces[face].style.slant() == SkFontStyle::kOblique_Slant) {
+        if (sk_sp<SkTypeface> made = typeface(face)) return made->fontStyle();
+    }
+    return fFaces[face].style;
+}
+
+SkString SystemFontCatalogue::styleName(int face) const {
+    const char* style = stringOf(fFaces[face].font, FC_STYLE);
+    return SkString(style ? style : "");
+}
 
 // --- Style sets ---------------------------------------------------------------------------
 
@@ -29,13 +329,15 @@ SystemFontStyleSet::SystemFontStyleSet(sk_sp<SystemFontCatalogue> catalogue, int
 
 int SystemFontStyleSet::count() { return static_cast<int>(family().faces.size()); }
 
+// The host's indices are not trusted: one out of range finds nothing.
 void SystemFontStyleSet::getStyle(int index, SkFontStyle* style, SkString* name) {
-    if (style) *style = fCatalogue->faces()[family().faces[index]].style;
+    if (index < 0 || index >= count()) return;
+    if (style) *style = fCatalogue->style(family().faces[index]);
     if (name) *name = fCatalogue->styleName(family().faces[index]);
 }
 
 sk_sp<SkTypeface> SystemFontStyleSet::createTypeface(int index) {
-    return fCatalogue->typeface(family().faces[index]);
+    return index < 0 || index >= count() ? nullptr : fCatalogue->typeface(family().faces[index]);
 }
 
 sk_sp<SkTypeface> SystemFontStyleSet::matchStyle(const SkFontStyle& pattern) { return matchStyleCSS3(pattern); }
@@ -45,107 +347,58 @@ sk_sp<SkTypeface> SystemFontStyleSet::matchStyle(const SkFontStyle& pattern) { r
 SystemFontMgr::SystemFontMgr(sk_sp<SystemFontCatalogue> catalogue) : fCatalogue(std::move(catalogue)) {}
 
 sk_sp<SkFontMgr> SystemFontMgr::Make() {
-    // Never destroyed: typefaces made from it may outlive every manager, up to process exit.
-    static SystemFontCatalogue* const shared =
-            SystemFontCatalogue::Scan(SystemFontCatalogue::SystemDirectories()).release();
-    return sk_make_sp<SystemFontMgr>(sk_ref_sp(shared));
+    sk_sp<SystemFontCatalogue> catalogue = SystemFontCatalogue::Current();
+    return catalogue ? sk_make_sp<SystemFontMgr>(std::move(catalogue)) : nullptr;
 }
 
 int SystemFontMgr::onCountFamilies() const { return static_cast<int>(fCatalogue->families().size()); }
 
 void SystemFontMgr::onGetFamilyName(int index, SkString* familyName) const {
-    *familyName = fCatalogue->families()[index].name;
+    if (index >= 0 && index < onCountFamilies()) *familyName = fCatalogue->families()[index].name;
 }
 
 sk_sp<SkFontStyleSet> SystemFontMgr::onCreateStyleSet(int index) const {
-    return sk_make_sp<SystemFontStyleSet>(fCatalogue, index);
+    return index < 0 || index >= onCountFamilies() ? nullptr : sk_make_sp<SystemFontStyleSet>(fCatalogue, index);
 }
 
 sk_sp<SkFontStyleSet> SystemFontMgr::onMatchFamily(const char familyName[]) const {
-    const int family = familyName ? fCatalogue->findFamily(familyName) : fCatalogue->defaultFamily();
+    const int family = fCatalogue->matchFamily(familyName, SkFontStyle());
     return family < 0 ? nullptr : onCreateStyleSet(family);
 }
 
+// fontconfig picks the family; within it, the nearest style as CSS has it, whichever face of
+// equal distance fontconfig would have met first.
 sk_sp<SkTypeface> SystemFontMgr::onMatchFamilyStyle(const char familyName[], const SkFontStyle& style) const {
-    sk_sp<SkFontStyleSet> set = onMatchFamily(familyName);
-    return set ? set->matchStyle(style) : nullptr;
-}
-
-int SystemFontMgr::nearestCoveringFace(int family, const SkFontStyle& style, SkUnichar character) const {
-    int nearest = -1;
-    int nearestDistance = 0;
-    for (int face : fCatalogue->families()[family].faces) {
-        if (!fCatalogue->covers(face, character)) continue;
-        const int distance = styleDistance(style, fCatalogue->faces()[face].style);
-        if (nearest < 0 || distance < nearestDistance) {
-            nearest = face;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    const int family = fCatalogue->matchFamily(familyName, style);
+    return family < 0 ? nullptr : onCreateStyleSet(family)->matchStyle(style);
 }
 
 sk_sp<SkTypeface> SystemFontMgr::onMatchFamilyStyleCharacter(const char familyName[], const SkFontStyle& style,
                                                              const char* bcp47[], int bcp47Count,
                                                              SkUnichar character) const {
-    // The family asked for answers whenever it can, as the base family of a system fallback does.
-    const int requested = familyName ? fCatalogue->findFamily(familyName) : fCatalogue->defaultFamily();
-    if (requested >= 0) {
-        if (int face = nearestCoveringFace(requested, style, character); face >= 0) return fCatalogue->typeface(face);
-    }
-
-    // Otherwise every family that has the glyph competes: the languages first, then the style,
-    // then the default family before the others, which stand in name order.
-    const LanguageFit languages(bcp47, bcp47Count);
-    struct Candidate {
-        int face = -1;
-        int language = 0;
-        int distance = 0;
-        bool isDefault = false;
-        bool beats(const Candidate& other) const {
-            if (other.face < 0) return true;
-            if (language != other.language) return language > other.language;
-            if (distance != other.distance) return distance < other.distance;
-            return isDefault && !other.isDefault;
-        }
-    } best;
-    const std::vector<SystemFamily>& families = fCatalogue->families();
-    for (int family = 0; family < static_cast<int>(families.size()); ++family) {
-        if (family == requested) continue;
-        Candidate candidate;
-        candidate.face = nearestCoveringFace(family, style, character);
-        if (candidate.face < 0) continue;
-        candidate.language = languages.score(
-                families[family].name, [&](SkUnichar sample) { return fCatalogue->covers(candidate.face, sample); });
-        candidate.distance = styleDistance(style, fCatalogue->faces()[candidate.face].style);
-        candidate.isDefault = family == fCatalogue->defaultFamily();
-        if (candidate.beats(best)) best = candidate;
-    }
-    return best.face < 0 ? nullptr : fCatalogue->typeface(best.face);
+    const int face = fCatalogue->matchCharacter(familyName, style, FontLanguages(bcp47, bcp47Count), character);
+    return face < 0 ? nullptr : fCatalogue->typeface(face);
 }
 
 sk_sp<SkTypeface> SystemFontMgr::onMakeFromData(sk_sp<SkData> data, int ttcIndex) const {
-    return fCatalogue->makeFromStream(SkMemoryStream::Make(std::move(data)),
-                                      SkFontArguments().setCollectionIndex(ttcIndex));
+    return makeTypeface(SkMemoryStream::Make(std::move(data)), SkFontArguments().setCollectionIndex(ttcIndex));
 }
 
 sk_sp<SkTypeface> SystemFontMgr::onMakeFromStreamIndex(std::unique_ptr<SkStreamAsset> stream, int ttcIndex) const {
-    return fCatalogue->makeFromStream(std::move(stream), SkFontArguments().setCollectionIndex(ttcIndex));
+    return makeTypeface(std::move(stream), SkFontArguments().setCollectionIndex(ttcIndex));
 }
 
 sk_sp<SkTypeface> SystemFontMgr::onMakeFromStreamArgs(std::unique_ptr<SkStreamAsset> stream,
                                                       const SkFontArguments& args) const {
-    return fCatalogue->makeFromStream(std::move(stream), args);
+    return makeTypeface(std::move(stream), args);
 }
 
 sk_sp<SkTypeface> SystemFontMgr::onMakeFromFile(const char path[], int ttcIndex) const {
-    return fCatalogue->makeFromStream(SkStream::MakeFromFile(path), SkFontArguments().setCollectionIndex(ttcIndex));
+    return makeTypeface(SkStream::MakeFromFile(path), SkFontArguments().setCollectionIndex(ttcIndex));
 }
 
 sk_sp<SkTypeface> SystemFontMgr::onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const {
-    if (familyName) {
-        if (sk_sp<SkTypeface> typeface = onMatchFamilyStyle(familyName, style)) return typeface;
-    }
+    if (sk_sp<SkTypeface> typeface = onMatchFamilyStyle(familyName, style)) return typeface;
     return onMatchFamilyStyle(nullptr, style);
 }
 

@@ -1,12 +1,96 @@
-// The platform font manager on Linux: the fonts installed in the system's font directories,
-// with per-character fallback across all of them.
+// The platform font manager on Linux: the fonts fontconfig lists, matched as the user's font
+// configuration says.
 #pragma once
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "include/core/SkFontMgr.h"
 #include "include/core/SkFontStyle.h"
-#include "platform/SystemFontCatalogue.h"
+#include "include/core/SkString.h"
+#include "include/core/SkTypeface.h"
 
 namespace tramu {
+
+class FontLanguages;
+
+struct SystemFace {
+    FcPattern* font;  // owned by the configuration
+    const FcCharSet* coverage;
+    const FcLangSet* languages;
+    SkFontStyle style;
+    int family;
+};
+
+struct SystemFamily {
+    SkString name;
+    std::vector<int> faces;  // indices into the catalogue's faces
+};
+
+// The faces of one fontconfig configuration, grouped into families, with the fallback orders
+// asked of it so far. Shared by the managers made while that configuration is current, and
+// keeps it alive as long as any of them does.
+class SystemFontCatalogue : public SkRefCnt {
+public:
+    // The catalogue of fontconfig's current configuration, once fontconfig has looked for new
+    // fonts (which it does no more often than its configuration's rescan interval); null when
+    // fontconfig cannot be set up.
+    static sk_sp<SystemFontCatalogue> Current();
+    ~SystemFontCatalogue() override;
+
+    const std::vector<SystemFace>& faces() const { return fFaces; }
+    // Sorted by name, without regard to ASCII case. A face's family is its first family name.
+    const std::vector<SystemFamily>& families() const { return fFamilies; }
+
+    // The family fontconfig matches to the name and style: the family of that name, or the one
+    // the configuration puts in its place (`sans-serif`, aliases). -1 when the name is neither
+    // installed nor known to the configuration. A null or empty name asks for the default family.
+    int matchFamily(const char* name, const SkFontStyle& style) const;
+    // A face with a glyph for the character: the family's nearest to the style when it has one,
+    // else the one that the languages (as fontconfig ranks fonts for them), the Han region and
+    // then fontconfig's order for the family and style put first; -1 when no face has one.
+    int matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
+                       SkUnichar character) const;
+
+    // One typeface per font file and face, shared by every catalogue.
+    sk_sp<SkTypeface> typeface(int face) const;
+    SkFontStyle style(int face) const;
+    SkString styleName(int face) const;
+
+private:
+    explicit SystemFontCatalogue(FcConfig* config);
+    void groupFamilies(const std::vector<SkString>& names);
+    // The configuration's families in the order it substitutes them for the name, without it.
+    std::vector<std::string> substitutes(const char* name) const;
+    int matchFamilyLocked(const char* name, const SkFontStyle& style) const;
+    struct FallbackOrder {
+        std::vector<int> faces;
+        std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
+    };
+    FallbackOrder& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
+    int firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
+                      SkUnichar character) const;
+
+    FcConfig* fConfig;
+    std::vector<SystemFace> fFaces;
+    std::vector<SystemFamily> fFamilies;
+    // Faces by font file and index, as match results name them.
+    std::unordered_map<std::string, int> fFaceByFile;
+    std::unordered_map<const FcPattern*, int> fFaceByPattern;
+    // What the configuration substitutes for a family it has never heard of.
+    std::vector<std::string> fUnknownSubstitutes;
+    // Families by name and style.
+    mutable std::map<std::string, int> fFamilyMatches;
+    // Faces in fontconfig's order, languages aside, by family, style and languages.
+    mutable std::map<std::string, FallbackOrder> fFallbackOrders;
+    mutable std::mutex fTypefacesMutex;
+    mutable std::vector<sk_sp<SkTypeface>> fTypefaces;  // by face, once made
+};
 
 class SystemFontStyleSet : public SkFontStyleSet {
 public:
@@ -28,15 +112,14 @@ class SystemFontMgr : public SkFontMgr {
 public:
     explicit SystemFontMgr(sk_sp<SystemFontCatalogue> catalogue);
 
-    // A new manager over the system's fonts. The directories are scanned once per process:
-    // the shaping set-up asks for a new manager on every call.
+    // A new manager over the current configuration's fonts; null without fontconfig.
     static sk_sp<SkFontMgr> Make();
 
 protected:
     int onCountFamilies() const override;
     void onGetFamilyName(int index, SkString* familyName) const override;
     sk_sp<SkFontStyleSet> onCreateStyleSet(int index) const override;
-    // A null name asks for the default family.
+    // A null or empty name asks for the default family.
     sk_sp<SkFontStyleSet> onMatchFamily(const char familyName[]) const override;
     sk_sp<SkTypeface> onMatchFamilyStyle(const char familyName[], const SkFontStyle& style) const override;
     sk_sp<SkTypeface> onMatchFamilyStyleCharacter(const char familyName[], const SkFontStyle& style,
@@ -47,14 +130,10 @@ protected:
     sk_sp<SkTypeface> onMakeFromStreamArgs(std::unique_ptr<SkStreamAsset> stream,
                                            const SkFontArguments& args) const override;
     sk_sp<SkTypeface> onMakeFromFile(const char path[], int ttcIndex) const override;
-    // An unknown or null name gives the default family.
+    // An unknown name gives the default family.
     sk_sp<SkTypeface> onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const override;
 
 private:
-    // The face of the family nearest to the style among those with a glyph for the
-    // character; -1 when none has one.
-    int nearestCoveringFace(int family, const SkFontStyle& style, SkUnichar character) const;
-
     sk_sp<SystemFontCatalogue> fCatalogue;
 };
 

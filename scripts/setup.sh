@@ -7,7 +7,8 @@ set -euo pipefail
 
 DEBS=(clang-22 lld-22 libc++-22-dev libc++abi-22-dev llvm-22 cmake ninja-build libicu-dev
       libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
-      libgtest-dev libpng-dev fonts-inter-variable libclang-rt-22-dev)
+      libgtest-dev libpng-dev fonts-inter-variable libclang-rt-22-dev
+      libfontconfig-dev)
 
 missing=()
 for p in "${DEBS[@]}"; do

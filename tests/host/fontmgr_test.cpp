@@ -1,11 +1,11 @@
-// The platform font manager over the installed fonts (fonts-dejavu-core and
-// fonts-inter-variable), the empty manager, and the style sets they hand out.
+// The platform font manager over the fonts the tests' font configuration lists (DejaVu and
+// Inter), the empty manager, and the style sets they hand out.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <strings.h>
+#include <thread>
 #include <vector>
 
 #include "support/fonts.h"
@@ -51,14 +51,10 @@ struct Platform : ::testing::Test {
     }
 };
 
-TEST_F(Platform, ListsTheInstalledFamiliesInNameOrder) {
+TEST_F(Platform, ListsTheConfiguredFamiliesInNameOrder) {
     const std::vector<std::string> names = families();
-    for (const char* expected : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Inter"}) {
-        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-    }
-    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return strcasecmp(a.c_str(), b.c_str()) < 0;
-    }));
+    EXPECT_EQ(names, (std::vector<std::string>{"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Mono",
+                                               "DejaVu Serif", "Inter", "Inter Display"}));
     for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
         Ref set(org_brondel_skia_FontMgr__1nMakeStyleSet(manager.get(), i));
         EXPECT_GT(org_brondel_skia_FontStyleSet__1nCount(set.get()), 0) << names[i];
@@ -101,7 +97,8 @@ TEST_F(Platform, FamilyStyleMatchFindsTheNearestFace) {
                  Case{"serif", kNormal, "DejaVu Serif 50190", "DejaVu Serif 50190"},
                  Case{"monospace", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
                  Case{"No Such Family", kBold, "none", "DejaVu Sans 502bc"},
-                 Case{nullptr, kItalic, "none", "DejaVu Sans 1050190"},
+                 // A null name reaches the manager empty, and means the default family.
+                 Case{nullptr, kItalic, "DejaVu Sans 1050190", "DejaVu Sans 1050190"},
          }) {
         Ref matched(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), c.family, c.style));
         EXPECT_EQ(describe(matched.get()), c.matched) << (c.family ? c.family : "null");
@@ -134,10 +131,27 @@ TEST_F(Platform, MatchFamilyIgnoresCaseAndNeverAnswersNull) {
     }
     EXPECT_NE(std::find(interNames.begin(), interNames.end(), "Semi Bold"), interNames.end());
 
-    for (const char* missing : {"No Such Family", ""}) {
-        Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), missing));
-        ASSERT_NE(none.get(), 0) << missing;
-        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0) << missing;
+    Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "No Such Family"));
+    ASSERT_NE(none.get(), 0);
+    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0);
+    Ref byDefault(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), ""));
+    Ref sans(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "DejaVu Sans"));
+    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(byDefault.get()), org_brondel_skia_FontStyleSet__1nCount(sans.get()))
+            << "the default family";
+}
+
+TEST_F(Platform, IndicesOutOfRangeFindNothing) {
+    const int32_t families = org_brondel_skia_FontMgr__1nGetFamiliesCount(manager.get());
+    Ref mono(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "DejaVu Sans Mono"));
+    for (int32_t index : {-1, families, 1 << 30}) {
+        EXPECT_EQ(tramu_test::takeString(org_brondel_skia_FontMgr__1nGetFamilyName(manager.get(), index)), "");
+        Ref set(org_brondel_skia_FontMgr__1nMakeStyleSet(manager.get(), index));
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(set.get()), 0) << index;
+    }
+    for (int32_t index : {-1, 4}) {
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nGetStyle(mono.get(), index), 0x50190);
+        EXPECT_EQ(tramu_test::takeString(org_brondel_skia_FontStyleSet__1nGetStyleName(mono.get(), index)), "");
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nGetTypeface(mono.get(), index), 0) << index;
     }
 }
 
@@ -173,8 +187,8 @@ TEST_F(Platform, MakesTypefacesFromDataAndFiles) {
     EXPECT_EQ(org_brondel_skia_FontMgr__1nMakeFromFile(manager.get(), nullptr, 0), 0);
 }
 
-// These hold whatever else is installed: the family asked for answers first, and among the
-// rest the nearest style wins, the default family (DejaVu Sans) breaking ties.
+// The family asked for answers first; among the rest the default family (DejaVu Sans) comes
+// first, then the nearest style.
 TEST_F(Platform, CharacterFallbackPrefersTheFamilyAskedForThenTheStyle) {
     const int32_t hebrew = 0x5D0, arabic = 0x627, unassigned = 0x378;
     struct Case {
@@ -197,6 +211,34 @@ TEST_F(Platform, CharacterFallbackPrefersTheFamilyAskedForThenTheStyle) {
     }
     // Null tags are empty ones; a most significant tag that fits nothing changes nothing.
     EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {nullptr, "xx-Zzzz"}, hebrew), "DejaVu Sans 50190");
+}
+
+// Managers made and asked on several threads at once answer as one thread's do.
+TEST_F(Platform, ThreadsGetTheSameAnswers) {
+    const int32_t characters[] = {'A', 0x5D0, 0x627, 0x1D400, 0x378};
+    const auto answers = [&](int64_t platform) {
+        std::string found;
+        for (int32_t character : characters) {
+            Ref typeface(org_brondel_skia_FontMgr__1nMatchFamilyStyleCharacter(platform, "DejaVu Serif", kBold, nullptr,
+                                                                               0, character));
+            Ref family(org_brondel_skia_FontMgr__1nMatchFamilyStyle(platform, "monospace", kItalic));
+            found += describe(typeface.get()) + ", " + describe(family.get()) + "; ";
+        }
+        return found;
+    };
+    const std::string expected = answers(manager.get());
+    std::vector<std::string> found(8);
+    std::vector<std::thread> threads;
+    for (std::string& answer : found) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 20; ++round) {
+                Ref platform(org_brondel_skia_FontMgr__1nDefault());
+                answer = answers(platform.get());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& answer : found) EXPECT_EQ(answer, expected);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// The platform font manager over font directories the test lays out itself, so that scanning,
-// the default family and the order of character fallback do not depend on what is installed.
+// The platform font manager under font configurations the tests write themselves. Each runs in
+// a child process whose fontconfig reads that configuration afresh, and reports what it found on
+// its standard output.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +18,9 @@
 #include "include/core/SkString.h"
 #include "include/core/SkTypeface.h"
 #include "platform/FontLanguage.h"
-#include "platform/SystemFontCatalogue.h"
 #include "platform/SystemFontMgr.h"
+#include "support/child.h"
+#include "support/test_font.h"
 
 using namespace tramu;
 namespace fs = std::filesystem;
@@ -22,38 +28,60 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kDejaVu = "/usr/share/fonts/truetype/dejavu";
+const fs::path kInter = "/usr/share/fonts/truetype/inter-vf";
 
-// A scratch directory, removed with everything in it.
-class FontDirectory {
+// What a stock configuration says of the generic families, with DejaVu as the only fonts for them:
+// a request without one asks for sans-serif, and (in a later file, after the user's own
+// configuration) each stands for a DejaVu family.
+const std::string kSansSerifByDefault = R"(
+  <match target="pattern">
+    <test qual="all" name="family" compare="not_eq"><string>sans-serif</string></test>
+    <test qual="all" name="family" compare="not_eq"><string>serif</string></test>
+    <test qual="all" name="family" compare="not_eq"><string>monospace</string></test>
+    <edit name="family" mode="append_last"><string>sans-serif</string></edit>
+  </match>
+)";
+const std::string kGenericAliases = R"(
+  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
+  <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+)";
+const std::string kGenerics = kSansSerifByDefault + kGenericAliases;
+
+// A scratch folder with a font configuration and fontconfig's cache in it, removed with
+// everything in it.
+class FontConfiguration {
 public:
-    FontDirectory() {
-        char pattern[] = "/tmp/tramu-fonts-XXXXXX";
+    explicit FontConfiguration(const std::string& body) {
+        char pattern[] = "/tmp/tramu-fontconfig-XXXXXX";
         fRoot = mkdtemp(pattern);
+        std::ofstream(fRoot / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>"
+                                             << (fRoot / "cache").string() << "</cachedir>\n"
+                                             << body << "\n</fontconfig>\n";
     }
-    ~FontDirectory() { fs::remove_all(fRoot); }
+    ~FontConfiguration() { fs::remove_all(fRoot); }
     const fs::path& root() const { return fRoot; }
 
-    // A link named `name` (under the root) to one of the DejaVu files, or to any path.
-    void link(const std::string& name, const fs::path& target) {
+    // A link named `name` (under the root) to a DejaVu file.
+    void link(const std::string& name, const std::string& dejaVuFile) const {
         fs::create_directories((fRoot / name).parent_path());
-        fs::create_symlink(target.is_absolute() ? target : kDejaVu / target, fRoot / name);
+        fs::create_symlink(kDejaVu / dejaVuFile, fRoot / name);
     }
-    void write(const std::string& name, const std::string& bytes) {
-        fs::create_directories((fRoot / name).parent_path());
-        std::ofstream(fRoot / name) << bytes;
+
+    // What the probe prints in a child process that reads only this configuration.
+    std::string run(const std::function<std::string()>& probe) const {
+        const tramu_test::ChildOutcome outcome = tramu_test::runInChild([&] {
+            setenv("FONTCONFIG_FILE", (fRoot / "fonts.conf").c_str(), 1);
+            FcInitReinitialize();
+            std::fputs(probe().c_str(), stdout);
+        });
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
+        return outcome.out;
     }
-    sk_sp<SystemFontCatalogue> scan() const { return SystemFontCatalogue::Scan({fRoot.string()}); }
-    sk_sp<SkFontMgr> manager() const { return sk_make_sp<SystemFontMgr>(scan()); }
 
 private:
     fs::path fRoot;
 };
-
-std::vector<std::string> familyNames(const SystemFontCatalogue& catalogue) {
-    std::vector<std::string> names;
-    for (const SystemFamily& family : catalogue.families()) names.emplace_back(family.name.c_str());
-    return names;
-}
 
 std::string describe(const sk_sp<SkTypeface>& typeface) {
     if (!typeface) return "none";
@@ -62,142 +90,222 @@ std::string describe(const sk_sp<SkTypeface>& typeface) {
     return std::string(family.c_str()) + (typeface->fontStyle().weight() >= 600 ? " bold" : "");
 }
 
-TEST(SystemFontCatalogue, ScansFontFilesOnceAndSkipsTheRest) {
-    FontDirectory dir;
-    dir.link("a/DejaVuSans.ttf", "DejaVuSans.ttf");
-    dir.link("a/.hidden/DejaVuSerif.ttf", "DejaVuSerif.ttf");
-    dir.link("b/c/MONO.TTF", "DejaVuSansMono.ttf");
-    dir.link("again.ttf", dir.root() / "a/DejaVuSans.ttf");
-    dir.link("loop", dir.root());
-    dir.write("broken.ttf", "not a font");
-    dir.write("notes.txt", "DejaVu");
-
-    const sk_sp<SystemFontCatalogue> catalogue = dir.scan();
-    EXPECT_EQ(familyNames(*catalogue), (std::vector<std::string>{"DejaVu Sans", "DejaVu Sans Mono"}));
-    EXPECT_EQ(catalogue->faces().size(), 2u);
-    EXPECT_EQ(catalogue->families()[catalogue->defaultFamily()].name, SkString("DejaVu Sans"));
-    // Typefaces are made once and shared.
-    EXPECT_EQ(catalogue->typeface(0).get(), catalogue->typeface(0).get());
-    EXPECT_EQ(catalogue->styleName(0), SkString("Book"));
+std::string families(const SkFontMgr& manager) {
+    std::string names;
+    for (int i = 0; i < manager.countFamilies(); ++i) {
+        SkString name;
+        manager.getFamilyName(i, &name);
+        names += std::string(names.empty() ? "" : ", ") + name.c_str();
+    }
+    return names;
 }
 
-TEST(SystemFontCatalogue, DefaultAndGenericFamiliesFollowWhatIsInstalled) {
-    FontDirectory dir;
-    dir.link("DejaVuSerif.ttf", "DejaVuSerif.ttf");
-    dir.link("DejaVuSansMono.ttf", "DejaVuSansMono.ttf");
-    const sk_sp<SystemFontCatalogue> catalogue = dir.scan();
-    ASSERT_GE(catalogue->defaultFamily(), 0);
-    EXPECT_EQ(catalogue->families()[catalogue->defaultFamily()].name, SkString("DejaVu Sans Mono"))
-            << "without a preferred sans-serif family, the first in name order";
-    EXPECT_EQ(catalogue->families()[catalogue->findFamily("SERIF")].name, SkString("DejaVu Serif"));
-    EXPECT_EQ(catalogue->families()[catalogue->findFamily("monospace")].name, SkString("DejaVu Sans Mono"));
-    EXPECT_EQ(catalogue->findFamily("sans-serif"), -1);
-    EXPECT_EQ(catalogue->findFamily("DejaVu"), -1);
+TEST(SystemFontMgr, FollowsTheConfiguration) {
+    const std::string dirs = "<dir>" + kDejaVu.string() + "</dir><dir>" + kInter.string() + "</dir>";
+    const auto sansSerif = [] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        return describe(manager->matchFamilyStyle("sans-serif", SkFontStyle::Bold())) + "; " +
+               describe(manager->legacyMakeTypeface(nullptr, SkFontStyle())) + "; " +
+               describe(manager->matchFamilyStyleCharacter("", SkFontStyle(), nullptr, 0, 'A'));
+    };
+    const auto hasSerif = [] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        return families(*manager).find("DejaVu Serif") != std::string::npos ? "serif" : "no serif";
+    };
+    struct Case {
+        std::string body;
+        std::function<std::string()> probe;
+        std::string expected;
+    };
+    for (const Case& c : {
+                 Case{dirs + kGenerics, sansSerif, "DejaVu Sans bold; DejaVu Sans; DejaVu Sans"},
+                 Case{dirs + kSansSerifByDefault +
+                              "<alias><family>sans-serif</family><prefer><family>Inter</family></prefer></alias>" +
+                              kGenericAliases,
+                      sansSerif, "Inter bold; Inter; Inter"},
+                 Case{dirs + kGenerics, hasSerif, "serif"},
+                 Case{dirs + "<selectfont><rejectfont><glob>" + kDejaVu.string() +
+                              "/DejaVuSerif*</glob></rejectfont></selectfont>",
+                      hasSerif, "no serif"},
+                 Case{dirs + "<selectfont><rejectfont><pattern><patelt name=\"family\"><string>DejaVu "
+                             "Serif</string></patelt></pattern></rejectfont></selectfont>",
+                      [] { return describe(SystemFontMgr::Make()->matchFamilyStyle("DejaVu Serif", {})); }, "none"},
+         }) {
+        EXPECT_EQ(FontConfiguration(c.body).run(c.probe), c.expected) << c.body;
+    }
+}
+
+TEST(SystemFontMgr, SeesTheFoldersTheConfigurationAdds) {
+    // A relative folder is found beside the configuration file.
+    const FontConfiguration config("<dir prefix=\"relative\">fonts</dir>" + kGenerics);
+    config.link("fonts/a/DejaVuSansMono.ttf", "DejaVuSansMono.ttf");
+    config.link("fonts/b/SERIF.TTF", "DejaVuSerif.ttf");
+    EXPECT_EQ(config.run([] { return families(*SystemFontMgr::Make()); }), "DejaVu Sans Mono, DejaVu Serif");
 }
 
 TEST(SystemFontMgr, WithoutFontsEverythingIsMissing) {
-    FontDirectory dir;
-    const sk_sp<SkFontMgr> manager = dir.manager();
-    EXPECT_EQ(manager->countFamilies(), 0);
-    EXPECT_EQ(manager->matchFamilyStyle(nullptr, SkFontStyle()), nullptr);
-    EXPECT_EQ(manager->legacyMakeTypeface(nullptr, SkFontStyle()), nullptr);
-    EXPECT_EQ(manager->matchFamilyStyleCharacter(nullptr, SkFontStyle(), nullptr, 0, 'A'), nullptr);
-    EXPECT_EQ(manager->matchFamily(nullptr)->count(), 0);
-    EXPECT_NE(manager->makeFromFile((kDejaVu / "DejaVuSans.ttf").c_str()), nullptr);
+    EXPECT_EQ(FontConfiguration(kGenerics).run([] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        return std::to_string(manager->countFamilies()) + " " +
+               describe(manager->matchFamilyStyle(nullptr, SkFontStyle())) + " " +
+               describe(manager->legacyMakeTypeface(nullptr, SkFontStyle())) + " " +
+               describe(manager->matchFamilyStyleCharacter(nullptr, SkFontStyle(), nullptr, 0, 'A')) + " " +
+               std::to_string(manager->matchFamily(nullptr)->count()) + " " +
+               describe(manager->makeFromFile((kDejaVu / "DejaVuSans.ttf").c_str()));
+    }),
+              "0 none none none 0 DejaVu Sans");
+}
+
+// fontconfig looks again once its rescan interval has passed; until then, managers share what
+// it found, typefaces included.
+TEST(SystemFontMgr, FontsAddedLaterAreSeenAfterTheRescanInterval) {
+    const FontConfiguration config("<dir prefix=\"relative\">fonts</dir><config><rescan><int>3</int></rescan></config>" +
+                                   kGenerics);
+    config.link("fonts/DejaVuSansMono.ttf", "DejaVuSansMono.ttf");
+    EXPECT_EQ(config.run([&] {
+        const sk_sp<SkFontMgr> before = SystemFontMgr::Make();
+        const sk_sp<SkTypeface> mono = before->matchFamilyStyle("DejaVu Sans Mono", {});
+        // fontconfig counts whole seconds: a folder changed within the second it last looked
+        // would count as unchanged.
+        usleep(1100000);
+        config.link("fonts/DejaVuSerif.ttf", "DejaVuSerif.ttf");
+        const std::string soon = families(*SystemFontMgr::Make());
+        usleep(2000000);
+        const sk_sp<SkFontMgr> after = SystemFontMgr::Make();
+        const bool shared = after->matchFamilyStyle("DejaVu Sans Mono", {}) == mono;
+        return soon + "; " + families(*after) + "; " + families(*before) + (shared ? "; shared" : "; not shared");
+    }),
+              "DejaVu Sans Mono; DejaVu Sans Mono, DejaVu Serif; DejaVu Sans Mono; shared");
+}
+
+struct CharacterCase {
+    const char* family;
+    SkFontStyle style;
+    std::vector<const char*> tags;
+    SkUnichar character;
+    std::string expected;
+};
+
+// Each case's character match under the configuration finds what the case expects.
+void expectCharacterMatches(const FontConfiguration& config, const std::vector<CharacterCase>& cases) {
+    std::string expected;
+    for (const CharacterCase& c : cases) expected += c.expected + "\n";
+    EXPECT_EQ(config.run([&] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        std::string found;
+        for (const CharacterCase& c : cases) {
+            std::vector<const char*> tags = c.tags;
+            found += describe(manager->matchFamilyStyleCharacter(c.family, c.style, tags.data(),
+                                                                 static_cast<int>(tags.size()), c.character)) +
+                     "\n";
+        }
+        return found;
+    }),
+              expected);
 }
 
 // U+1D670 (monospace A) is in DejaVu Sans Mono and DejaVu Math TeX Gyre only; Mono also
 // covers Arabic. U+1D400 (bold A) is in Math's regular and Serif's bold faces only.
 TEST(SystemFontMgr, CharacterFallbackOrder) {
-    FontDirectory dir;
+    const FontConfiguration config("<dir prefix=\"relative\">fonts</dir>" + kGenerics);
     for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSerif.ttf",
                              "DejaVuSerif-Bold.ttf", "DejaVuMathTeXGyre.ttf"}) {
-        dir.link(file, file);
+        config.link(std::string("fonts/") + file, file);
     }
-    const sk_sp<SkFontMgr> manager = dir.manager();
     const SkFontStyle normal = SkFontStyle::Normal(), bold = SkFontStyle::Bold();
-    struct Case {
-        const char* family;
-        SkFontStyle style;
-        std::vector<const char*> tags;
-        SkUnichar character;
-        std::string expected;
+    using Case = CharacterCase;
+    const std::vector<Case> cases = {
+            // Languages first, the most significant tag last...
+            Case{nullptr, normal, {"ar"}, 0x1D670, "DejaVu Sans Mono"},
+            Case{nullptr, normal, {"en", "ar-EG"}, 0x1D670, "DejaVu Sans Mono"},
+            // ...then the style...
+            Case{nullptr, normal, {}, 0x1D400, "DejaVu Math TeX Gyre"},
+            Case{nullptr, bold, {}, 0x1D400, "DejaVu Serif bold"},
+            // ...with the default family for an unknown one...
+            Case{"Nothing", bold, {}, 'A', "DejaVu Sans bold"},
+            // ...but the family asked for answers whenever it can, languages or not.
+            Case{"DejaVu Serif", bold, {"ar"}, 'A', "DejaVu Serif bold"},
+            Case{"serif", normal, {"ar"}, 'A', "DejaVu Serif"},
+            Case{"DejaVu Math TeX Gyre", bold, {}, 0x1D400, "DejaVu Math TeX Gyre"},
+            Case{nullptr, normal, {}, 0x378, "none"},
     };
-    for (const Case& c : {
-                 // Languages first, the most significant tag last...
-                 Case{nullptr, normal, {}, 0x1D670, "DejaVu Math TeX Gyre"},
-                 Case{nullptr, normal, {"ar"}, 0x1D670, "DejaVu Sans Mono"},
-                 Case{nullptr, normal, {"en", "ar-EG"}, 0x1D670, "DejaVu Sans Mono"},
-                 Case{nullptr, normal, {"ar", "en"}, 0x1D670, "DejaVu Math TeX Gyre"},
-                 // ...then the style...
-                 Case{nullptr, normal, {}, 0x1D400, "DejaVu Math TeX Gyre"},
-                 Case{nullptr, bold, {}, 0x1D400, "DejaVu Serif bold"},
-                 // ...then the default family before the others in name order...
-                 Case{"Nothing", normal, {}, 'A', "DejaVu Sans"},
-                 // ...but the family asked for answers whenever it can, languages or not.
-                 Case{"DejaVu Serif", bold, {"ar"}, 'A', "DejaVu Serif bold"},
-                 Case{"DejaVu Math TeX Gyre", bold, {}, 0x1D400, "DejaVu Math TeX Gyre"},
-         }) {
-        std::vector<const char*> tags = c.tags;
-        EXPECT_EQ(describe(manager->matchFamilyStyleCharacter(c.family, c.style, tags.data(),
-                                                              static_cast<int>(tags.size()), c.character)),
-                  c.expected)
-                << std::hex << c.character << " " << (c.tags.empty() ? "" : c.tags.back());
+    expectCharacterMatches(config, cases);
+}
+
+// Made-up fonts covering the code points, as files in the configuration's folder.
+void writeFonts(const FontConfiguration& config, const std::vector<std::pair<std::string, std::vector<char32_t>>>& fonts) {
+    for (const auto& [family, codePoints] : fonts) {
+        const std::vector<uint8_t> font = tramu_test::makeTestFont(family, codePoints);
+        std::ofstream(config.root() / "fonts" / (family + ".ttf"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
     }
 }
 
-struct Range {
-    SkUnichar first, last;
-};
-const Range kLatin{0x20, 0x24F}, kHebrew{0x590, 0x5FF}, kArabic{0x600, 0x6FF}, kKana{0x3040, 0x30FF},
-        kHan{0x4E00, 0x9FFF}, kHangul{0xAC00, 0xD7AF};
-
-// How a font named family that covers the ranges suits the languages.
-int fit(const LanguageFit& languages, const char* family, std::vector<Range> ranges) {
-    return languages.score(SkString(family), [&](SkUnichar c) {
-        return std::any_of(ranges.begin(), ranges.end(), [c](Range r) { return r.first <= c && c <= r.last; });
-    });
+std::vector<char32_t> range(char32_t first, char32_t last) {
+    std::vector<char32_t> all;
+    for (char32_t c = first; c <= last; ++c) all.push_back(c);
+    return all;
 }
 
-TEST(LanguageFit, HanTextPrefersTheRegionalVariantItIsTaggedWith) {
+// The default family first, then fonts for the languages, the most significant tag last. Every
+// regional variant of a CJK font has the same coverage, and so the same languages for
+// fontconfig: for Han characters, the region in the family name decides.
+TEST(SystemFontMgr, LanguagesOrderTheFallback) {
+    const FontConfiguration config("<dir prefix=\"relative\">fonts</dir>" + kGenerics);
+    config.link("fonts/DejaVuSans.ttf", "DejaVuSans.ttf");
+    constexpr SkUnichar kHan = 0x4E2D, kPrivate = 0xE000;
+    std::vector<char32_t> hebrew = range(0x590, 0x5FF), arabic = range(0x600, 0x6FF);
+    hebrew.push_back(kPrivate);
+    arabic.push_back(kPrivate);
+    writeFonts(config, {{"Test Hebrew", hebrew}, {"Test Arabic", arabic}});
+    for (const char* family : {"Test CJK JP", "Test CJK KR", "Test CJK TC", "Test Han"}) {
+        writeFonts(config, {{family, {'A', kHan}}});
+    }
+    const auto byDefault = [](std::vector<const char*> tags, SkUnichar character, std::string expected) {
+        return CharacterCase{nullptr, SkFontStyle(), std::move(tags), character, std::move(expected)};
+    };
+    const std::vector<CharacterCase> cases = {
+            byDefault({"he", "ar"}, kPrivate, "Test Arabic"), byDefault({"ar", "he"}, kPrivate, "Test Hebrew"),
+            byDefault({"ja"}, kHan, "Test CJK JP"),           byDefault({"ko-KR"}, kHan, "Test CJK KR"),
+            byDefault({"zh-HK"}, kHan, "Test CJK TC"),        byDefault({"zh-CN"}, kHan, "Test Han"),
+            byDefault({"ja", "zh-TW"}, kHan, "Test CJK TC"),  byDefault({"ja"}, 'A', "DejaVu Sans"),
+    };
+    expectCharacterMatches(config, cases);
+}
+
+TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
+    struct Case {
+        std::vector<const char*> tags;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{{"en", "ar-EG"}, {"ar", "en"}}, Case{{"zh-Hant"}, {"zh-tw"}},
+                          Case{{"zh"}, {"zh-cn"}}, Case{{"zh-HK"}, {"zh-hk"}}, Case{{"ja-JP"}, {"ja"}},
+                          Case{{"und-Arab"}, {"ar"}}, Case{{"", "!!", "und-Zzzz", nullptr}, {}}}) {
+        EXPECT_EQ(FontLanguages(c.tags.data(), static_cast<int>(c.tags.size())).fontconfigNames(), c.names)
+                << c.tags[0];
+    }
+}
+
+TEST(FontLanguages, HanTextPrefersTheRegionalVariantItIsTaggedWith) {
     // A family naming the tag's region suits best (2), one naming no region a little (1), one
-    // naming another region not at all (0). Every font here covers all the scripts.
+    // naming another region not at all (0); without Han languages, every family suits.
     const char* const families[] = {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC",
                                     "Noto Sans CJK TC", "Noto Sans CJK HK", "Droid Sans Fallback"};
     struct Case {
-        const char* tag;
-        std::vector<int> scores;  // one per family above
+        std::vector<const char*> tags;
+        std::vector<int> fits;  // one per family above
     };
-    for (const Case& c : {Case{"ja", {2, 0, 0, 0, 0, 1}}, Case{"ko-KR", {0, 2, 0, 0, 0, 1}},
-                          Case{"zh", {0, 0, 2, 0, 0, 1}}, Case{"zh-CN", {0, 0, 2, 0, 0, 1}},
-                          Case{"zh-TW", {0, 0, 0, 2, 0, 1}}, Case{"zh-Hant", {0, 0, 0, 2, 0, 1}},
-                          Case{"zh-HK", {0, 0, 0, 2, 2, 1}}}) {
-        const char* tags[] = {c.tag};
-        const LanguageFit languages(tags, 1);
+    for (const Case& c : {Case{{"ja"}, {2, 0, 0, 0, 0, 1}}, Case{{"ko-KR"}, {0, 2, 0, 0, 0, 1}},
+                          Case{{"zh"}, {0, 0, 2, 0, 0, 1}}, Case{{"zh-CN"}, {0, 0, 2, 0, 0, 1}},
+                          Case{{"zh-TW"}, {0, 0, 0, 2, 0, 1}}, Case{{"zh-Hant"}, {0, 0, 0, 2, 0, 1}},
+                          Case{{"zh-HK"}, {0, 0, 0, 2, 2, 1}}, Case{{"ko", "ja", "en"}, {2, 0, 0, 0, 0, 1}},
+                          Case{{"en"}, {2, 2, 2, 2, 2, 2}}, Case{{}, {2, 2, 2, 2, 2, 2}}}) {
+        const FontLanguages languages(c.tags.data(), static_cast<int>(c.tags.size()));
         for (size_t i = 0; i < std::size(families); ++i) {
-            EXPECT_EQ(fit(languages, families[i], {kLatin, kKana, kHan, kHangul}), c.scores[i])
-                    << c.tag << " in " << families[i];
+            EXPECT_EQ(languages.hanFit(families[i]), c.fits[i]) << (c.tags.empty() ? "" : c.tags[0]) << " in "
+                                                                 << families[i];
         }
     }
-    // Japanese needs kana as well as Han characters.
-    const char* japanese[] = {"ja"};
-    EXPECT_EQ(fit(LanguageFit(japanese, 1), "Droid Sans Fallback", {kLatin, kHan}), 0);
-    const char* korean[] = {"ko"};
-    EXPECT_EQ(fit(LanguageFit(korean, 1), "Hangul Only", {kLatin, kHangul}), 0) << "Korean uses Han characters too";
-}
-
-TEST(LanguageFit, ScriptCoverageAndTagSignificance) {
-    const char* tags[] = {"he", "ar"};
-    const LanguageFit languages(tags, 2);
-    EXPECT_GT(fit(languages, "Arabic", {kLatin, kArabic}), fit(languages, "Hebrew", {kLatin, kHebrew}));
-    EXPECT_GT(fit(languages, "Hebrew", {kLatin, kHebrew}), 0);
-    EXPECT_EQ(fit(languages, "Latin", {kLatin}), 0);
-
-    const char* unknown[] = {"", "!!", "und-Zzzz"};
-    EXPECT_EQ(fit(LanguageFit(unknown, 3), "Latin", {kLatin}), 0);
-    EXPECT_EQ(fit(LanguageFit(nullptr, 0), "Latin", {kLatin}), 0);
-    const char* scriptOnly[] = {"und-Arab"};
-    EXPECT_GT(fit(LanguageFit(scriptOnly, 1), "Arabic", {kArabic}), 0);
 }
 
 }  // namespace
