@@ -11,8 +11,14 @@ struct ChildOutcome {
     int signal = 0;      // when signaled
     int exitCode = -1;   // when it exited
     std::string out;     // everything written to stdout
+
+    // Ended by the alarm of runInChild's time limit.
+    bool timedOut() const;
 };
 
-ChildOutcome runInChild(const std::function<void()>& body);
+// With a time limit (seconds, 0 for none), a child still running when it ends is stopped by
+// SIGALRM, and its address space is capped so that a runaway allocation fails instead of taking
+// the machine's memory.
+ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit = 0);
 
 }  // namespace tramu_test

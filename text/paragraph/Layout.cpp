@@ -1,0 +1,55 @@
+#include "text/paragraph/Layout.h"
+
+#include <vector>
+
+#include "modules/skparagraph/include/Metrics.h"
+#include "modules/skparagraph/include/ParagraphStyle.h"
+
+namespace tramu::paragraph {
+
+using skia::textlayout::LineMetrics;
+using skia::textlayout::Paragraph;
+using skia::textlayout::ParagraphStyle;
+using skia::textlayout::TextAlign;
+
+namespace {
+
+// The paragraph style a paragraph keeps (with the alignment of its last update), which
+// Paragraph declares for its implementations only.
+struct StyleOf : Paragraph {
+    static const ParagraphStyle& of(const Paragraph& p) { return p.*(&StyleOf::fParagraphStyle); }
+};
+
+// Only a line limit with an ellipsis ends a line in the ellipsis.
+bool justifiesAnEllipsis(const ParagraphStyle& style) {
+    return style.effective_align() == TextAlign::kJustify && style.ellipsized() && !style.unlimited_lines();
+}
+
+// m154 justifies the last line even when it ends in the ellipsis. When the ellipsis has taken
+// every cluster of the line, the line's cluster range lies past the end of a run that it still
+// walks, and the walk over that run's clusters runs backwards through memory without end.
+bool lastLineIsOnlyTheEllipsis(Paragraph& paragraph) {
+    if (!paragraph.didExceedMaxLines()) return false;
+    std::vector<LineMetrics> lines;
+    paragraph.getLineMetrics(lines);
+    return !lines.empty() && lines.back().fStartIndex == lines.back().fEndIndex;
+}
+
+}  // namespace
+
+// Lines break the same whatever the alignment, so the paragraph is broken into lines and set
+// at its start alignment first; justifying it afterwards formats the same lines again.
+void layOut(Paragraph& paragraph, float width) {
+    if (!justifiesAnEllipsis(StyleOf::of(paragraph))) {
+        paragraph.layout(width);
+        return;
+    }
+    paragraph.updateTextAlign(TextAlign::kStart);
+    paragraph.layout(width);
+    const bool justify = !lastLineIsOnlyTheEllipsis(paragraph);
+    // Back to justified either way, so that later layouts and updates see the host's alignment.
+    paragraph.updateTextAlign(TextAlign::kJustify);
+    if (justify) paragraph.layout(width);
+}
+
+}  // namespace tramu::paragraph
