@@ -156,7 +156,7 @@ TEST_P(DisabledStrut, ChangesNothing) {
     org_brondel_skia_paragraph_ParagraphStyle__1nSetStrutStyle(withStrut.get(), strut.get());
     Owned without = tramu_test::paragraphStyle();
 
-    // A collection each: m154's paragraph cache does not tell the two paragraph styles apart.
+    // A collection each, so that neither layout can come from the other's cached one.
     Ref collection = tramu_test::platformFontCollection(), otherCollection = tramu_test::platformFontCollection();
     Owned style = tramu_test::dejaVuStyle(20);
     // One word: m154 gives a line with no break opportunity the forced strut's metrics.
@@ -182,34 +182,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Justified lines above an ellipsis -----------------------------------------------------------
 
-// Two lines at most, justified, with an ellipsis; the default text style is in size 181.
-Owned justifiedEllipsisStyle() {
+// Justified, with an ellipsis and the line limit (-1: none); the default text style is black, in
+// size 181.
+Owned justifiedEllipsisStyle(int32_t maxLines) {
     Owned style = tramu_test::paragraphStyle();
     org_brondel_skia_paragraph_ParagraphStyle__1nSetAlignment(style.get(), 3);
-    org_brondel_skia_paragraph_ParagraphStyle__1nSetMaxLinesCount(style.get(), 2);
+    org_brondel_skia_paragraph_ParagraphStyle__1nSetMaxLinesCount(style.get(), maxLines);
     org_brondel_skia_paragraph_ParagraphStyle__1nSetEllipsis(style.get(), "\xE2\x80\xA6");
     Owned text = tramu_test::textStyle();
     org_brondel_skia_paragraph_TextStyle__1nSetFontSize(text.get(), 181);
+    org_brondel_skia_paragraph_TextStyle__1nSetColor(text.get(), static_cast<int32_t>(0xFF000000u));
     org_brondel_skia_paragraph_ParagraphStyle__1nSetTextStyle(style.get(), text.get());
     return style;
 }
 
 struct EllipsisCase {
     const char* name;
+    int32_t maxLines;
     bool placeholder;
     float width;
+    size_t lineCount;
 };
 
 class OnlyTheEllipsisLeft : public ::testing::TestWithParam<EllipsisCase> {};
 
-// A placeholder, then two CJK words in size 299.2 with letter spacing: the second line has room
+// A placeholder, then two CJK words in size 299.2 with letter spacing: the last line has room
 // for the ellipsis alone. The child prints the line count, the height, the second line's range
 // and how many pixels the paragraph paints.
 TEST_P(OnlyTheEllipsisLeft, LaysOutAndPaints) {
     const EllipsisCase& c = GetParam();
     const std::string out = outputOfChild([&] {
         Ref collection = tramu_test::platformFontCollection();
-        Owned paragraphStyle = justifiedEllipsisStyle();
+        Owned paragraphStyle = justifiedEllipsisStyle(c.maxLines);
         Owned builder(org_brondel_skia_paragraph_ParagraphBuilder__1nMake(paragraphStyle.get(), collection.get()),
                       org_brondel_skia_paragraph_ParagraphBuilder__1nGetFinalizer());
         if (c.placeholder) {
@@ -243,25 +247,26 @@ TEST_P(OnlyTheEllipsisLeft, LaysOutAndPaints) {
     float height = 0;
     int start = -1, end = -1, inked = 0;
     std::sscanf(out.c_str(), "%zu %g %d %d %d", &count, &height, &start, &end, &inked);
-    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(count, c.lineCount);
     EXPECT_TRUE(std::isfinite(height) && height > 0) << height;
-    EXPECT_EQ(start, end) << "the second line keeps none of its text";
-    EXPECT_GT(inked, 0) << "the lines are painted";
+    EXPECT_EQ(start, end) << "the last line keeps none of its text";
+    if (c.lineCount > 1) EXPECT_GT(inked, 0) << "the first line is painted";
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Widths, OnlyTheEllipsisLeft,
-        ::testing::Values(EllipsisCase{"AfterAPlaceholderAt380", true, 380},
-                          EllipsisCase{"AfterAPlaceholderAt400", true, 400},
-                          EllipsisCase{"AfterAPlaceholderAt420", true, 420},
-                          EllipsisCase{"AfterAPlaceholderAt440", true, 440},
-                          EllipsisCase{"WithoutAPlaceholderAt250", false, 250}),
+        ::testing::Values(EllipsisCase{"TwoLinesAfterAPlaceholderAt380", 2, true, 380, 2},
+                          EllipsisCase{"TwoLinesAfterAPlaceholderAt400", 2, true, 400, 2},
+                          EllipsisCase{"TwoLinesAfterAPlaceholderAt420", 2, true, 420, 2},
+                          EllipsisCase{"TwoLinesAfterAPlaceholderAt440", 2, true, 440, 2},
+                          EllipsisCase{"TwoLinesWithoutAPlaceholderAt250", 2, false, 250, 2},
+                          EllipsisCase{"NoLimitAfterAPlaceholderAt260", -1, true, 260, 1}),
         nameOf<EllipsisCase>);
 
 // Lines above an ellipsis that keeps some text are justified, and so is that line, as m154 does.
 TEST(JustifiedEllipsis, LinesThatKeepTheirTextAreJustified) {
     Ref collection = tramu_test::platformFontCollection();
-    Owned paragraphStyle = justifiedEllipsisStyle();
+    Owned paragraphStyle = justifiedEllipsisStyle(2);
     Owned style = tramu_test::dejaVuStyle(20);
     Owned p = tramu_test::buildParagraph(collection.get(), "aa bb cc dd ee ff gg hh ii jj kk", style.get(), 100,
                                          paragraphStyle.get());

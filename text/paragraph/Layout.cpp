@@ -20,9 +20,9 @@ struct StyleOf : Paragraph {
     static const ParagraphStyle& of(const Paragraph& p) { return p.*(&StyleOf::fParagraphStyle); }
 };
 
-// Only a line limit with an ellipsis ends a line in the ellipsis.
+// With an ellipsis and no line limit, m154 lays out one line, ellipsized when the text is longer.
 bool justifiesAnEllipsis(const ParagraphStyle& style) {
-    return style.effective_align() == TextAlign::kJustify && style.ellipsized() && !style.unlimited_lines();
+    return style.effective_align() == TextAlign::kJustify && style.ellipsized();
 }
 
 // m154 justifies the last line even when it ends in the ellipsis. When the ellipsis has taken
