@@ -26,8 +26,8 @@ bool justifiesAnEllipsis(const ParagraphStyle& style) {
 }
 
 // m154 justifies the last line even when it ends in the ellipsis. When the ellipsis has taken
-// every cluster of the line, the line's cluster range lies past the end of a run that it still
-// walks, and the walk over that run's clusters runs backwards through memory without end.
+// every cluster of the line, the walk over the line's clusters that justifying starts with
+// (TextLine::iterateThroughClustersInGlyphsOrder) never ends.
 bool lastLineIsOnlyTheEllipsis(Paragraph& paragraph) {
     if (!paragraph.didExceedMaxLines()) return false;
     std::vector<LineMetrics> lines;
