@@ -27,7 +27,9 @@ bool justifiesAnEllipsis(const ParagraphStyle& style) {
 
 // m154 justifies the last line even when it ends in the ellipsis. When the ellipsis has taken
 // every cluster of the line, the walk over the line's clusters that justifying starts with
-// (TextLine::iterateThroughClustersInGlyphsOrder) never ends.
+// (TextLine::iterateThroughClustersInGlyphsOrder) may never end: it does when the line would
+// have started with an ideograph followed later by a space, and not for most Latin text, but
+// nothing outside the module tells the two apart, so every such paragraph is set unjustified.
 bool lastLineIsOnlyTheEllipsis(Paragraph& paragraph) {
     if (!paragraph.didExceedMaxLines()) return false;
     std::vector<LineMetrics> lines;
