@@ -4,12 +4,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace tramu_test {
 
-ChildOutcome runInChild(const std::function<void()>& body) {
+namespace {
+
+constexpr rlim_t kLimitedAddressSpace = rlim_t{4} << 30;
+
+}  // namespace
+
+bool ChildOutcome::timedOut() const { return signaled && signal == SIGALRM; }
+
+ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
     int fds[2];
     if (pipe(fds) != 0) std::abort();
     std::fflush(stdout);
@@ -17,6 +26,11 @@ ChildOutcome runInChild(const std::function<void()>& body) {
     if (pid == 0) {
         close(fds[0]);
         dup2(fds[1], STDOUT_FILENO);
+        if (timeLimit > 0) {
+            const rlimit addressSpace{kLimitedAddressSpace, kLimitedAddressSpace};
+            setrlimit(RLIMIT_AS, &addressSpace);
+            alarm(timeLimit);
+        }
         body();
         std::fflush(stdout);
         _exit(0);

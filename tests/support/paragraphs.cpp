@@ -43,7 +43,7 @@ Owned buildParagraph(int64_t collection, const std::string& utf8, int64_t textSt
     Owned builder(org_brondel_skia_paragraph_ParagraphBuilder__1nMake(paragraphStyle ? paragraphStyle : defaultStyle.get(),
                                                                       collection),
                   org_brondel_skia_paragraph_ParagraphBuilder__1nGetFinalizer());
-    org_brondel_skia_paragraph_ParagraphBuilder__1nPushStyle(builder.get(), textStyle);
+    if (textStyle) org_brondel_skia_paragraph_ParagraphBuilder__1nPushStyle(builder.get(), textStyle);
     org_brondel_skia_paragraph_ParagraphBuilder__1nAddText(builder.get(), utf8.c_str());
     Owned paragraph(org_brondel_skia_paragraph_ParagraphBuilder__1nBuild(builder.get()),
                     org_brondel_skia_paragraph_Paragraph__1nGetFinalizer());

@@ -21,7 +21,8 @@ Ref platformFontCollection();
 // A text style in DejaVu Sans of the given size and colour.
 Owned dejaVuStyle(float size, uint32_t argb = 0xFF000000);
 
-// Builds a paragraph of one text in one style; laid out to width unless width is negative.
+// Builds a paragraph of one text in one style (the paragraph style's own when textStyle is 0);
+// laid out to width unless width is negative.
 Owned buildParagraph(int64_t collection, const std::string& utf8, int64_t textStyle, float width,
                      int64_t paragraphStyle = 0);
 

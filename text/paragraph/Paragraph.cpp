@@ -7,6 +7,7 @@
 #include "interop/handles.h"
 #include "interop/utf16_index_converter.h"
 #include "modules/skparagraph/include/Paragraph.h"
+#include "text/paragraph/Layout.h"
 #include "text/paragraph/ResultVectors.h"
 #include "tramu/paragraph.h"
 
@@ -43,7 +44,9 @@ TRAMU_API(int64_t) org_brondel_skia_paragraph_Paragraph__1nGetFinalizer() {
     return finalizer<virtualDelete<Paragraph>>();
 }
 
-TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nLayout(int64_t p, float width) { para(p)->layout(width); }
+TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nLayout(int64_t p, float width) {
+    paragraph::layOut(*para(p), width);
+}
 TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nPaint(int64_t p, int64_t canvas, float x, float y) {
     para(p)->paint(ptr<SkCanvas>(canvas), x, y);
 }

@@ -20,7 +20,7 @@ ParagraphBuilder* builder(int64_t h) { return ptr<ParagraphBuilder>(h); }
 
 // Every builder gets a Unicode service of its own; the builder and its paragraphs share it.
 TRAMU_API(int64_t) org_brondel_skia_paragraph_ParagraphBuilder__1nMake(int64_t paragraphStyle, int64_t fontCollection) {
-    return own(ParagraphBuilder::make(ptr<ParagraphStyleValue>(paragraphStyle)->style,
+    return own(ParagraphBuilder::make(ptr<ParagraphStyleValue>(paragraphStyle)->forLayout(),
                                       sk_ref_sp(ptr<FontCollection>(fontCollection)), SkUnicodes::ICU::Make())
                        .release());
 }
@@ -30,7 +30,7 @@ TRAMU_API(int64_t) org_brondel_skia_paragraph_ParagraphBuilder__1nGetFinalizer()
 }
 
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nPushStyle(int64_t b, int64_t textStyle) {
-    builder(b)->pushStyle(ptr<TextStyleValue>(textStyle)->style);
+    builder(b)->pushStyle(ptr<TextStyleValue>(textStyle)->forLayout());
 }
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nPopStyle(int64_t b) { builder(b)->pop(); }
 

@@ -10,6 +10,14 @@ using skia::textlayout::StyleType;
 // The host's code for Skia's equalsByFonts, next after Skia's own StyleType values.
 constexpr int32_t kEqualsByFonts = 9;
 
+// m154 draws a wave in steps as long as the decoration's thickness (the multiplier times the
+// font's underline thickness) and appends a curve per step until the run's width is covered: a
+// thickness of zero or less never gets there, and one so small that the step vanishes against
+// the width it has covered never does either, while the path grows without bound. Below this
+// multiplier the stroke is a small fraction of a pixel at any common size, so holding it here
+// changes nothing anyone sees, and the wave covers a line in a bounded number of steps.
+constexpr float kMinWaveThicknessMultiplier = 1.0f / 256;
+
 TextStyleValue::TextStyleValue(const skia::textlayout::TextStyle& s, float ratio) : style(s) { setTopRatio(ratio); }
 
 void TextStyleValue::setTopRatio(float ratio) {
@@ -72,6 +80,16 @@ SkFontMetrics TextStyleValue::fontMetrics() const {
     return metrics;
 }
 
+skia::textlayout::TextStyle TextStyleValue::forLayout() const {
+    skia::textlayout::TextStyle laidOut = style;
+    // NaN stays: m154's wave loop ends at once on it.
+    if (style.getDecorationStyle() == skia::textlayout::TextDecorationStyle::kWavy &&
+        style.getDecorationThicknessMultiplier() < kMinWaveThicknessMultiplier) {
+        laidOut.setDecorationThicknessMultiplier(kMinWaveThicknessMultiplier);
+    }
+    return laidOut;
+}
+
 StrutStyleValue::StrutStyleValue(const skia::textlayout::StrutStyle& s, float ratio) : style(s) { setTopRatio(ratio); }
 
 void StrutStyleValue::setTopRatio(float ratio) {
@@ -105,6 +123,20 @@ void ParagraphStyleValue::setStrutStyle(const StrutStyleValue& strut) {
 bool ParagraphStyleValue::equals(const ParagraphStyleValue& other) const {
     return strutStyle() == other.strutStyle() && textStyle().equals(other.textStyle()) &&
            style.getHeight() == other.style.getHeight();
+}
+
+skia::textlayout::ParagraphStyle ParagraphStyleValue::forLayout() const {
+    skia::textlayout::ParagraphStyle laidOut = style;
+    laidOut.setTextStyle(textStyle().forLayout());
+    // m154 forces line heights to the strut's metrics whenever force height is on, but works
+    // those metrics out only for an enabled strut: a disabled one would force every line to the
+    // unset metrics, an infinitely negative height.
+    if (!style.getStrutStyle().getStrutEnabled()) {
+        skia::textlayout::StrutStyle strut = style.getStrutStyle();
+        strut.setForceStrutHeight(false);
+        laidOut.setStrutStyle(strut);
+    }
+    return laidOut;
 }
 
 }  // namespace tramu::paragraph

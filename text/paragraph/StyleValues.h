@@ -39,6 +39,9 @@ public:
     // The metrics a run of this style lays out with, the top ratio applied.
     SkFontMetrics fontMetrics() const;
 
+    // The style as a paragraph is given it: Skia's style, less what m154 cannot paint.
+    skia::textlayout::TextStyle forLayout() const;
+
 private:
     bool sameFontSettings(const TextStyleValue& other) const;
 
@@ -77,6 +80,9 @@ public:
 
     // The strut styles, the default text styles and the heights; nothing else counts.
     bool equals(const ParagraphStyleValue& other) const;
+
+    // The style as a builder is given it: Skia's style, less what m154 cannot lay out or paint.
+    skia::textlayout::ParagraphStyle forLayout() const;
 
 private:
     float fTextTopRatio = kNoTopRatio;
