@@ -5,8 +5,6 @@
 // it are still measured, drawn and laid out, and UTF-16 indices keep naming the host's positions.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -309,7 +307,7 @@ std::vector<Case> cases() {
 // Runs a body in a child with a few seconds and a few gigabytes: a hang or a runaway allocation
 // ends it by a signal, as a crash does.
 tramu_test::ChildOutcome bounded(const std::function<void()>& body) {
-    return tramu_test::runBoundedInChild(body);
+    return tramu_test::runInChild(body, 10);
 }
 
 void expectSound(const tramu_test::ChildOutcome& outcome) {

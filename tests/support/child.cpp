@@ -14,6 +14,15 @@ namespace {
 
 constexpr rlim_t kLimitedAddressSpace = rlim_t{4} << 30;
 
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+        true;
+#elif defined(__has_feature)
+        __has_feature(address_sanitizer);
+#else
+        false;
+#endif
+
 }  // namespace
 
 bool ChildOutcome::timedOut() const { return signaled && signal == SIGALRM; }
@@ -28,7 +37,7 @@ ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
         dup2(fds[1], STDOUT_FILENO);
         if (timeLimit > 0) {
             const rlimit addressSpace{kLimitedAddressSpace, kLimitedAddressSpace};
-            setrlimit(RLIMIT_AS, &addressSpace);
+            if (!kAddressSanitizer) setrlimit(RLIMIT_AS, &addressSpace);
             alarm(timeLimit);
         }
         body();
@@ -49,31 +58,6 @@ ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
         outcome.exitCode = WEXITSTATUS(status);
     }
     return outcome;
-}
-
-namespace {
-
-constexpr bool kAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-        true;
-#elif defined(__has_feature)
-        __has_feature(address_sanitizer);
-#else
-        false;
-#endif
-
-}  // namespace
-
-ChildOutcome runBoundedInChild(const std::function<void()>& body, unsigned seconds,
-                               unsigned long long addressSpaceBytes) {
-    return runInChild([&] {
-        alarm(seconds);
-        if (!kAddressSanitizer) {
-            const rlimit memory{addressSpaceBytes, addressSpaceBytes};
-            setrlimit(RLIMIT_AS, &memory);
-        }
-        body();
-    });
 }
 
 }  // namespace tramu_test

@@ -18,13 +18,8 @@ struct ChildOutcome {
 
 // With a time limit (seconds, 0 for none), a child still running when it ends is stopped by
 // SIGALRM, and its address space is capped so that a runaway allocation fails instead of taking
-// the machine's memory.
+// the machine's memory. The cap is left off under AddressSanitizer, whose shadow memory takes
+// terabytes of address space; the alarm still ends a runaway allocation there.
 ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit = 0);
-
-// Runs code in a child that a hang or runaway memory ends by a signal, as a crash does: an alarm
-// after `seconds`, and an address-space cap (left off under AddressSanitizer, whose shadow memory
-// takes terabytes of address space; the alarm still ends a runaway allocation there).
-ChildOutcome runBoundedInChild(const std::function<void()>& body, unsigned seconds = 10,
-                               unsigned long long addressSpaceBytes = 4ull << 30);
 
 }  // namespace tramu_test
