@@ -25,17 +25,29 @@ sk_sp<const SkData> tagged(SkFourByteTag tag, const void* body, size_t size) {
 
 }  // namespace
 
+bool BlobTypefaceWriter::isInstalled(SkTypeface* typeface) const {
+    if (!fSystem) return false;
+    SkString family;
+    typeface->getFamilyName(&family);
+    const sk_sp<SkTypeface> installed = fSystem->matchFamilyStyle(family.c_str(), typeface->fontStyle());
+    return installed && installed->uniqueID() == typeface->uniqueID();
+}
+
 SkSerialProcs BlobTypefaceWriter::procs() {
     SkSerialProcs procs;
     procs.fTypefaceCtx = this;
     procs.fTypefaceProc = [](SkTypeface* typeface, void* ctx) -> sk_sp<const SkData> {
-        std::vector<SkTypefaceID>& written = static_cast<BlobTypefaceWriter*>(ctx)->fWritten;
+        BlobTypefaceWriter& writer = *static_cast<BlobTypefaceWriter*>(ctx);
+        std::vector<SkTypefaceID>& written = writer.fWritten;
         const auto found = std::find(written.begin(), written.end(), typeface->uniqueID());
         if (found != written.end()) {
             const uint32_t index = static_cast<uint32_t>(found - written.begin());
             return tagged(kRepeat, &index, sizeof(index));
         }
-        const sk_sp<SkData> whole = typeface->serialize(SkTypeface::SerializeBehavior::kIncludeDataIfLocal);
+        // Typefaces made from font files count as local to Skia, installed ones included.
+        const sk_sp<SkData> whole = typeface->serialize(writer.isInstalled(typeface)
+                                                                ? SkTypeface::SerializeBehavior::kDontIncludeData
+                                                                : SkTypeface::SerializeBehavior::kIncludeDataIfLocal);
         if (!whole) return nullptr;  // Skia leaves the typeface out
         written.push_back(typeface->uniqueID());
         return tagged(kWhole, whole->data(), whole->size());

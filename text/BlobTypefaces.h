@@ -15,9 +15,16 @@ namespace tramu {
 // its first writing: a blob of many runs carries its font data once. Lives for one serialisation.
 class BlobTypefaceWriter {
 public:
+    explicit BlobTypefaceWriter(sk_sp<SkFontMgr> system) : fSystem(std::move(system)) {}
+
     SkSerialProcs procs();
 
 private:
+    // Whether the system font manager gives this very typeface for its family and style, so that
+    // a reader finds it again by name and its font data need not travel.
+    bool isInstalled(SkTypeface* typeface) const;
+
+    sk_sp<SkFontMgr> fSystem;
     std::vector<SkTypefaceID> fWritten;  // in the order first written
 };
 

@@ -80,7 +80,7 @@ TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nMakeFromRSXform(const uint16_t* 
 }
 
 TRAMU_API(int64_t) org_brondel_skia_TextBlob__1nSerializeToData(int64_t blob) {
-    BlobTypefaceWriter typefaces;
+    BlobTypefaceWriter typefaces(makeDefaultFontMgr());
     return release(blobOf(blob).serialize(typefaces.procs()));
 }
 

@@ -211,14 +211,15 @@ TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
     struct Case {
         const char* name;
         Ref typeface;
+        bool byName;  // found again by family and style, so no font data travels with the blob
     };
     Case cases[] = {
             {"installed family",
-             Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), "DejaVu Sans", kBold))},
-            {"installed file", typefaceFromFile(kDejaVuSans)},
-            {"file of the host's", typefaceFromFile(bundled.c_str())},
-            {"host bytes", Ref(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), serifBytes.get(), 0))},
-            {"variation", Ref(org_brondel_skia_Typeface__1nMakeClone(inter.get(), bold, 2, 0))},
+             Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), "DejaVu Sans", kBold)), true},
+            {"installed file", typefaceFromFile(kDejaVuSans), false},
+            {"file of the host's", typefaceFromFile(bundled.c_str()), false},
+            {"host bytes", Ref(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), serifBytes.get(), 0)), false},
+            {"variation", Ref(org_brondel_skia_Typeface__1nMakeClone(inter.get(), bold, 2, 0)), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,6 +229,7 @@ TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
         const std::vector<float> at = advancedPositions(font.get(), glyphs, 0, 0);
         Owned blob = ownBlob(org_brondel_skia_TextBlob__1nMakeFromPos(glyphs.data(), 3, at.data(), font.get()));
         Owned data(org_brondel_skia_TextBlob__1nSerializeToData(blob.get()), org_brondel_skia_Data__1nGetFinalizer());
+        EXPECT_EQ(org_brondel_skia_Data__1nSize(data.get()) < 4096, c.byName);
         Owned copy = ownBlob(org_brondel_skia_TextBlob__1nMakeFromData(data.get()));
         ASSERT_TRUE(copy);
 
