@@ -27,7 +27,8 @@ TRAMU_API(uint8_t) org_brondel_skia_Data__1nEquals(int64_t data, int64_t other) 
 TRAMU_API(int64_t) org_brondel_skia_Data__1nMakeFromBytes(const void* bytes, int32_t offset, int32_t length) {
     void* block = std::malloc(static_cast<size_t>(length));
     if (!block) return 0;
-    std::memcpy(block, static_cast<const char*>(bytes) + offset, static_cast<size_t>(length));
+    // An empty host array may arrive as a null address, which memcpy must not be given.
+    if (length > 0) std::memcpy(block, static_cast<const char*>(bytes) + offset, static_cast<size_t>(length));
     return release(SkData::MakeFromMalloc(block, static_cast<size_t>(length)));
 }
 

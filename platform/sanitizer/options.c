@@ -4,9 +4,6 @@
 // and not in the prebuilt Skia archives, so a container that both touch reads as overflowing.
 // Reports that come from inside Skia or the system's libraries are listed, by name and with the
 // reason, in lsan.supp and ubsan.supp beside this file.
-//
-// In the fuzz targets the compiler links libFuzzer's libstdc++ ahead of ASan's runtime. It
-// replaces no allocator function ASan needs first, so the link-order check is off.
 
 #ifndef TRAMU_SANITIZER_DIR
 #error "built by cmake/sanitize.cmake only"
@@ -14,7 +11,7 @@
 
 const char* __asan_default_options(void) {
     return "detect_container_overflow=0:allocator_may_return_null=1:abort_on_error=1:"
-           "detect_stack_use_after_return=0:verify_asan_link_order=0";
+           "detect_stack_use_after_return=0";
 }
 
 const char* __lsan_default_options(void) {
