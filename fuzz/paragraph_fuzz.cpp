@@ -34,7 +34,7 @@ using Paragraph = OwnedBy<org_brondel_skia_paragraph_Paragraph__1nGetFinalizer>;
 // Indices queried one by one, spread over the text.
 constexpr int32_t kMaxIndices = 64;
 
-constexpr int32_t kWavy = 4;
+constexpr int32_t kDotted = 2;  // then dashed and wavy
 
 // Commands after the header.
 enum Command : uint8_t { kAddUtf8, kAddUtf16, kPushStyle, kPopStyle, kAddPlaceholder };
@@ -67,20 +67,20 @@ float fontSize(ValueReader& in) {
 // A text style: size, letter spacing, word spacing, height, baseline shift, decoration thickness
 // (floats); decoration flags with height override (bit 4) and half leading (bit 5); decoration
 // style; family; font style (weight in hundreds in the low nibble, slant above).
-TextStyle readTextStyle(ValueReader& in, bool& wavyRuns) {
+TextStyle readTextStyle(ValueReader& in, bool& patternedRuns) {
     TextStyle style(org_brondel_skia_paragraph_TextStyle__1nMake());
     org_brondel_skia_paragraph_TextStyle__1nSetFontSize(style, fontSize(in));
     const float letterSpacing = in.f32(), wordSpacing = in.f32();
     const float height = in.f32(), shift = in.f32(), thickness = in.f32();
     const uint8_t flags = in.byte(), decorationStyle = in.byte(), family = in.byte(), fontStyle = in.byte();
-    // m154 paints a wave in steps of the decoration's thickness across the whole run, so a wavy
-    // run far wider than its font is tall (spaced out, or holding a wide placeholder) takes as
-    // long as its width says: wavy runs keep their glyphs' own spacing, and a paragraph with a
-    // wavy run gets no placeholders.
-    const bool wavy = decorationStyle % 5 == kWavy;
-    wavyRuns = wavyRuns || wavy;
-    org_brondel_skia_paragraph_TextStyle__1nSetLetterSpacing(style, wavy ? 0 : letterSpacing);
-    org_brondel_skia_paragraph_TextStyle__1nSetWordSpacing(style, wavy ? 0 : wordSpacing);
+    // m154 draws dotted, dashed and wavy lines in steps near the decoration's thickness across the
+    // whole run, so such a run far wider than its font is tall (spaced out, or holding a wide
+    // placeholder) takes as long as its width says: patterned runs keep their glyphs' own
+    // spacing, and a paragraph with one gets no placeholders.
+    const bool patterned = decorationStyle % 5 >= kDotted;
+    patternedRuns = patternedRuns || patterned;
+    org_brondel_skia_paragraph_TextStyle__1nSetLetterSpacing(style, patterned ? 0 : letterSpacing);
+    org_brondel_skia_paragraph_TextStyle__1nSetWordSpacing(style, patterned ? 0 : wordSpacing);
     org_brondel_skia_paragraph_TextStyle__1nSetHeight(style, flags >> 4 & 1, height);
     org_brondel_skia_paragraph_TextStyle__1nSetHalfLeading(style, flags >> 5 & 1);
     org_brondel_skia_paragraph_TextStyle__1nSetBaselineShift(style, shift);
@@ -127,7 +127,7 @@ ParagraphStyle readParagraphStyle(ValueReader& in) {
 }
 
 // Runs the commands into the builder; returns the host's text of the paragraph as UTF-8.
-std::string build(ValueReader& in, int64_t builder, bool wavyRuns) {
+std::string build(ValueReader& in, int64_t builder, bool patternedRuns) {
     std::string text;
     std::vector<TextStyle> pushed;
     while (in.remaining() > 0) {
@@ -149,7 +149,7 @@ std::string build(ValueReader& in, int64_t builder, bool wavyRuns) {
                 break;
             }
             case kPushStyle:
-                pushed.push_back(readTextStyle(in, wavyRuns));
+                pushed.push_back(readTextStyle(in, patternedRuns));
                 org_brondel_skia_paragraph_ParagraphBuilder__1nPushStyle(builder, pushed.back());
                 break;
             case kPopStyle: org_brondel_skia_paragraph_ParagraphBuilder__1nPopStyle(builder); break;
@@ -157,7 +157,7 @@ std::string build(ValueReader& in, int64_t builder, bool wavyRuns) {
                 const float width = in.f32(), height = in.f32();
                 const uint8_t alignment = in.byte(), baseline = in.byte();
                 const float offset = in.f32();
-                if (wavyRuns) break;
+                if (patternedRuns) break;
                 org_brondel_skia_paragraph_ParagraphBuilder__1nAddPlaceholder(builder, width, height, alignment % 6,
                                                                              baseline % 2, offset);
                 text += "\xEF\xBF\xBC";  // the object replacement character the paragraph holds for it
@@ -238,15 +238,15 @@ void query(int64_t p, size_t length, uint8_t rectStyles) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ValueReader in(data, size);
     ParagraphStyle paragraphStyle = readParagraphStyle(in);
-    bool wavyRuns = false;
-    TextStyle base = readTextStyle(in, wavyRuns);
+    bool patternedRuns = false;
+    TextStyle base = readTextStyle(in, patternedRuns);
     org_brondel_skia_paragraph_ParagraphStyle__1nSetTextStyle(paragraphStyle, base);
     const float width = in.f32(), newSize = fontSize(in);
     const uint8_t newAlignment = in.byte(), rectStyles = in.byte();
     const uint16_t from = in.u16(), to = in.u16();
 
     Builder builder(org_brondel_skia_paragraph_ParagraphBuilder__1nMake(paragraphStyle, fontCollection()));
-    ManagedString text(org_brondel_skia_ManagedString__1nMake(build(in, builder, wavyRuns).c_str()));
+    ManagedString text(org_brondel_skia_ManagedString__1nMake(build(in, builder, patternedRuns).c_str()));
     Paragraph paragraph(org_brondel_skia_paragraph_ParagraphBuilder__1nBuild(builder));
     const size_t length = utf16Length(hostText(text));
 
