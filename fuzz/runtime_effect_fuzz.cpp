@@ -9,8 +9,6 @@ using namespace tramu_fuzz;
 
 namespace {
 
-using Paint = OwnedBy<org_brondel_skia_Paint__1nGetFinalizer>;
-
 constexpr int kShader = 0, kBlender = 2;
 
 // Skia refuses an effect that needs uniforms or children; the host then has nothing to paint with.
