@@ -27,14 +27,17 @@ bool justifiesAnEllipsis(const ParagraphStyle& style) {
 
 // m154 justifies the last line even when it ends in the ellipsis. When the ellipsis has taken
 // every cluster of the line, the walk over the line's clusters that justifying starts with
-// (TextLine::iterateThroughClustersInGlyphsOrder) may never end: it does when the line would
-// have started with an ideograph followed later by a space, and not for most Latin text, but
-// nothing outside the module tells the two apart, so every such paragraph is set unjustified.
+// (TextLine::iterateThroughClustersInGlyphsOrder) may never end, or read past them: it does when
+// the line would have started with an ideograph followed later by a space, or in placeholders
+// and spaces laid out at a width near zero, and not for most Latin text, but nothing outside the
+// module tells them apart, so every such paragraph is set unjustified. Such a line holds no text of its own;
+// m154 does not always count the paragraph as cut short then, but the line does not end at a
+// hard break either, as the empty line after a final newline does.
 bool lastLineIsOnlyTheEllipsis(Paragraph& paragraph) {
-    if (!paragraph.didExceedMaxLines()) return false;
     std::vector<LineMetrics> lines;
     paragraph.getLineMetrics(lines);
-    return !lines.empty() && lines.back().fStartIndex == lines.back().fEndIndex;
+    if (lines.empty() || lines.back().fStartIndex != lines.back().fEndIndex) return false;
+    return paragraph.didExceedMaxLines() || !lines.back().fHardBreak;
 }
 
 }  // namespace
