@@ -8,6 +8,8 @@
 #include <strings.h>
 #include <unicode/uloc.h>
 
+#include "platform/Remember.h"
+
 namespace tramu {
 
 namespace {
@@ -42,13 +44,9 @@ FontLanguages::FontLanguages(const char* const* tags, int count) {
     std::lock_guard<std::mutex> lock(*mutex);
     for (int i = count - 1; i >= 0; --i) {
         const std::string text = tags[i] ? tags[i] : "";
-        auto found = parsed->find(text);
-        if (found == parsed->end()) {
-            if (parsed->size() >= 64) parsed->clear();
-            found = parsed->emplace(text, parse(text.c_str())).first;
-        }
-        if (!found->second.name.empty()) fNames.push_back(found->second.name);
-        if (fHan == HanVariant::kNone) fHan = found->second.han;
+        const Tag& tag = remember(*parsed, text, 64, [&] { return parse(text.c_str()); });
+        if (!tag.name.empty()) fNames.push_back(tag.name);
+        if (fHan == HanVariant::kNone) fHan = tag.han;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "include/core/SkStream.h"
 #include "include/ports/SkFontScanner_FreeType.h"
 #include "platform/FontLanguage.h"
+#include "platform/Remember.h"
 
 namespace tramu {
 
@@ -93,17 +94,11 @@ std::string styleKey(const SkFontStyle& style) {
     return std::to_string(style.weight()) + " " + std::to_string(style.width()) + " " + std::to_string(style.slant());
 }
 
-// The answer kept for the key, made on first use. Hosts may ask with any names and tags, so
-// few answers are kept.
-template <typename T, typename Make>
-T& remember(std::map<std::string, T>& answers, const std::string& key, Make make) {
-    if (auto found = answers.find(key); found != answers.end()) return found->second;
-    if (answers.size() >= 64) answers.clear();
-    return answers.emplace(key, make()).first->second;
-}
+// Families and fallback orders kept per manager's configuration, and characters per order.
+constexpr size_t kKeptMatches = 64, kKeptCharacters = 4096;
 
 std::unique_ptr<SkFontScanner>& scanner() {
-    static std::unique_ptr<SkFontScanner>* const shared = new std::unique_ptr<SkFontScanner>(SkFontScanner_Make_FreeType());
+    static auto* const shared = new std::unique_ptr<SkFontScanner>(SkFontScanner_Make_FreeType());
     return *shared;
 }
 
@@ -166,7 +161,8 @@ SystemFontCatalogue::SystemFontCatalogue(FcConfig* config) : fConfig(config) {
             FcLangSet* languages = nullptr;
             const char* family = stringOf(font, FC_FAMILY);
             const std::string key = fileKey(font);
-            if (variable || !family || key.empty() || FcPatternGetCharSet(font, FC_CHARSET, 0, &coverage) != FcResultMatch ||
+            if (variable || !family || key.empty() ||
+                FcPatternGetCharSet(font, FC_CHARSET, 0, &coverage) != FcResultMatch ||
                 FcPatternGetLangSet(font, FC_LANG, 0, &languages) != FcResultMatch ||
                 !fFaceByFile.emplace(key, static_cast<int>(fFaces.size())).second) {
                 continue;
@@ -209,7 +205,7 @@ std::vector<std::string> SystemFontCatalogue::substitutes(const char* name) cons
 }
 
 int SystemFontCatalogue::matchFamilyLocked(const char* name, const SkFontStyle& style) const {
-    return remember(fFamilyMatches, styleKey(style) + " " + (name ? name : ""), [&] {
+    return remember(fFamilyMatches, styleKey(style) + " " + (name ? name : ""), kKeptMatches, [&] {
         const Pattern pattern = request(fConfig, name, style);
         FcResult result = FcResultNoMatch;
         const Pattern match(FcFontMatch(fConfig, pattern.get(), &result));
@@ -230,7 +226,8 @@ int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style)
 
 SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
                                                                       const FontLanguages& languages) const {
-    return remember(fFallbackOrders, std::to_string(family) + " " + styleKey(style) + " " + languages.key(), [&] {
+    const std::string key = std::to_string(family) + " " + styleKey(style) + " " + languages.key();
+    return remember(fFallbackOrders, key, kKeptMatches, [&] {
         const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
                                         languages.fontconfigNames());
         // Sorting without the character, fontconfig would let the faces that do not have it
@@ -261,7 +258,8 @@ int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, c
     const auto rank = [&](int face) {
         int best = names.empty() ? 0 : 3000;
         for (size_t i = 0; i < names.size(); ++i) {
-            const auto fit = FcLangSetHasLang(fFaces[face].languages, reinterpret_cast<const FcChar8*>(names[i].c_str()));
+            const auto language = reinterpret_cast<const FcChar8*>(names[i].c_str());
+            const auto fit = FcLangSetHasLang(fFaces[face].languages, language);
             best = std::min(best, static_cast<int>(fit) * 1000 + static_cast<int>(i));
         }
         return best * 3 + 2 - (han ? languages.hanFit(fFamilies[fFaces[face].family].name.c_str()) : 2);
@@ -286,9 +284,8 @@ int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& sty
     std::lock_guard<std::mutex> lock(fontconfigMutex());
     const int family = matchFamilyLocked(name, style);
     FallbackOrder& order = fallbackOrder(family, style, languages);
-    if (auto known = order.answers.find(character); known != order.answers.end()) return known->second;
-    if (order.answers.size() >= 4096) order.answers.clear();
-    return order.answers[character] = firstCovering(order, family, languages, character);
+    return remember(order.answers, character, kKeptCharacters,
+                    [&] { return firstCovering(order, family, languages, character); });
 }
 
 sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {

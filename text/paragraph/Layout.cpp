@@ -30,9 +30,9 @@ bool justifiesAnEllipsis(const ParagraphStyle& style) {
 // (TextLine::iterateThroughClustersInGlyphsOrder) may never end, or read past them: it does when
 // the line would have started with an ideograph followed later by a space, or in placeholders
 // and spaces laid out at a width near zero, and not for most Latin text, but nothing outside the
-// module tells them apart, so every such paragraph is set unjustified. Such a line holds no text of its own;
-// m154 does not always count the paragraph as cut short then, but the line does not end at a
-// hard break either, as the empty line after a final newline does.
+// module tells them apart, so every such paragraph is set unjustified. Such a line holds no text
+// of its own; m154 does not always count the paragraph as cut short then, but the line does not
+// end at a hard break either, as the empty line after a final newline does.
 bool lastLineIsOnlyTheEllipsis(Paragraph& paragraph) {
     std::vector<LineMetrics> lines;
     paragraph.getLineMetrics(lines);

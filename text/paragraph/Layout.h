@@ -6,8 +6,8 @@
 namespace tramu::paragraph {
 
 // Paragraph::layout, except that a justified paragraph whose last line keeps nothing of its
-// text but the ellipsis is laid out at its start alignment: m154 never returns from justifying
-// such a line.
+// text but the ellipsis is laid out at its start alignment: m154 may never return from
+// justifying such a line, or crash.
 void layOut(skia::textlayout::Paragraph& paragraph, float width);
 
 }  // namespace tramu::paragraph
