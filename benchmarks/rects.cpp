@@ -4,18 +4,19 @@
 //
 //   build/benchmarks/tramu_bench_rects [rectangles per frame] [frames per round] [rounds]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench.h"
 #include "include/core/SkCanvas.h"
 #include "include/core/SkPaint.h"
 #include "include/core/SkSurface.h"
 #include "tramu/canvas.h"
-#include "tramu/interop.h"
 #include "tramu/paint.h"
 #include "tramu/surface.h"
+
+using namespace tramu_bench;
 
 namespace {
 
@@ -37,15 +38,6 @@ std::vector<Rect> makeBatch(int count) {
         rect = {x, y, x + w, y + h, 0x80000000u | (next() >> 8)};
     }
     return rects;
-}
-
-using Clock = std::chrono::steady_clock;
-
-template <typename Frame>
-double secondsPerFrame(int frames, Frame&& frame) {
-    const auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    return std::chrono::duration<double>(Clock::now() - start).count() / frames;
 }
 
 }  // namespace
@@ -91,8 +83,8 @@ int main(int argc, char** argv) {
     // Alternate so that drifts in clock speed or cache state hit both sides alike.
     double bestExports = 1e9, bestSkia = 1e9;
     for (int round = 0; round < rounds; ++round) {
-        bestExports = std::min(bestExports, secondsPerFrame(frames, viaExports));
-        bestSkia = std::min(bestSkia, secondsPerFrame(frames, viaSkia));
+        bestExports = std::min(bestExports, secondsPerRun(frames, viaExports));
+        bestSkia = std::min(bestSkia, secondsPerRun(frames, viaSkia));
     }
 
     std::printf("%d rectangles a frame, best of %d rounds of %d frames\n", count, rounds, frames);
@@ -100,7 +92,7 @@ int main(int argc, char** argv) {
     std::printf("skia:    %9.1f us a frame (%6.1f ns a rectangle)\n", bestSkia * 1e6, bestSkia * 1e9 / count);
     std::printf("ratio exports / skia: %.3f (%+.1f %%)\n", bestExports / bestSkia, (bestExports / bestSkia - 1) * 100);
 
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_Paint__1nGetFinalizer(), paint);
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), surface);
+    finalize(org_brondel_skia_Paint__1nGetFinalizer, paint);
+    finalize(org_brondel_skia_impl_RefCnt__getFinalizer, surface);
     return 0;
 }

@@ -5,18 +5,19 @@
 //
 //   build/benchmarks/tramu_bench_shape_line [characters] [rounds]
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench.h"
 #include "tramu/font.h"
 #include "tramu/fontmgr.h"
-#include "tramu/interop.h"
 #include "tramu/shaper.h"
 #include "tramu/textblob.h"
 #include "tramu/textline.h"
+
+using namespace tramu_bench;
 
 namespace {
 
@@ -41,19 +42,6 @@ std::string mixedText(int count) {
         }
     }
     return text;
-}
-
-using Clock = std::chrono::steady_clock;
-
-template <typename Shape>
-double seconds(Shape&& shape) {
-    const auto start = Clock::now();
-    shape();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void finalize(int64_t (*getFinalizer)(), int64_t handle) {
-    org_brondel_skia_impl_Managed__invokeFinalizer(getFinalizer(), handle);
 }
 
 }  // namespace
@@ -85,8 +73,8 @@ int main(int argc, char** argv) {
     // Alternate so that drifts in clock speed or cache state hit both sides alike.
     double bestLine = 1e9, bestBlob = 1e9;
     for (int round = 0; round < rounds; ++round) {
-        bestLine = std::min(bestLine, seconds(line));
-        bestBlob = std::min(bestBlob, seconds(blob));
+        bestLine = std::min(bestLine, secondsPerRun(1, line));
+        bestBlob = std::min(bestBlob, secondsPerRun(1, blob));
     }
 
     std::printf("%d characters of mixed Arabic and Latin (%zu bytes, %d glyphs), best of %d rounds\n", count,

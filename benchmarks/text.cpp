@@ -5,18 +5,17 @@
 //
 //   build/benchmarks/tramu_bench_text [characters per paragraph] [paragraphs per round] [rounds]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench.h"
 #include "interop/handles.h"
 #include "interop/host_text.h"
 #include "modules/skparagraph/include/ParagraphBuilder.h"
 #include "modules/skunicode/include/SkUnicode_icu.h"
 #include "text/paragraph/StyleValues.h"
 #include "tramu/fontmgr.h"
-#include "tramu/interop.h"
 #include "tramu/paragraph.h"
 #include "tramu/paragraph_builder.h"
 #include "tramu/paragraph_cache.h"
@@ -27,7 +26,7 @@
 namespace {
 
 using namespace skia::textlayout;
-using Clock = std::chrono::steady_clock;
+using namespace tramu_bench;
 
 // Everyday text: words of Latin letters with accented ones among them, now and then an emoji.
 std::string makeText(int characters) {
@@ -36,17 +35,6 @@ std::string makeText(int characters) {
     std::string text;
     for (int i = 0; static_cast<int>(text.size()) < characters; ++i) text += kWords[i % 8];
     return text;
-}
-
-template <typename Body>
-double secondsPerRun(int runs, Body&& body) {
-    const auto start = Clock::now();
-    for (int i = 0; i < runs; ++i) body();
-    return std::chrono::duration<double>(Clock::now() - start).count() / runs;
-}
-
-void finalize(int64_t (*finalizer)(), int64_t handle) {
-    org_brondel_skia_impl_Managed__invokeFinalizer(finalizer(), handle);
 }
 
 }  // namespace
@@ -112,7 +100,7 @@ int main(int argc, char** argv) {
 
     finalize(org_brondel_skia_paragraph_TextStyle__1nGetFinalizer, textStyle);
     finalize(org_brondel_skia_paragraph_ParagraphStyle__1nGetFinalizer, paragraphStyle);
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), manager);
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_impl_RefCnt__getFinalizer(), collection);
+    finalize(org_brondel_skia_impl_RefCnt__getFinalizer, manager);
+    finalize(org_brondel_skia_impl_RefCnt__getFinalizer, collection);
     return 0;
 }

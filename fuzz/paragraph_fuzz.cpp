@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "fuzz.h"
+#include "support/fonts.h"
+#include "support/paragraphs.h"
+#include "support/text.h"
 #include "tramu/fontmgr.h"
 #include "tramu/paragraph.h"
 #include "tramu/paragraph_builder.h"
 #include "tramu/paragraph_cache.h"
 #include "tramu/paragraph_font_collection.h"
-#include "tramu/paragraph_line_metrics.h"
 #include "tramu/paragraph_strut_style.h"
 #include "tramu/paragraph_style.h"
-#include "tramu/paragraph_text_box.h"
 #include "tramu/paragraph_text_style.h"
 
 using namespace tramu_fuzz;
@@ -173,30 +174,6 @@ std::string build(ValueReader& in, int64_t builder, bool& patternedRuns) {
     return text;
 }
 
-// The UTF-16 length of well-formed UTF-8.
-size_t utf16Length(const std::string& text) {
-    size_t units = 0;
-    for (unsigned char c : text) units += (c & 0xC0) == 0x80 ? 0 : c >= 0xF0 ? 2 : 1;
-    return units;
-}
-
-// The text as the host holds it: what it added, malformed units repaired by the managed string.
-std::string hostText(int64_t managed) {
-    std::string text(static_cast<size_t>(org_brondel_skia_ManagedString__nStringSize(managed)), '\0');
-    org_brondel_skia_ManagedString__nStringData(managed, text.data(), static_cast<int32_t>(text.size()));
-    return text;
-}
-
-void takeBoxes(int64_t boxes) {
-    const int32_t n = org_brondel_skia_paragraph_TextBox__1nGetArraySize(boxes);
-    for (int32_t i = 0; i < n; ++i) {
-        float rect[4];
-        int32_t direction;
-        org_brondel_skia_paragraph_TextBox__1nGetArrayElement(boxes, i, rect, &direction);
-    }
-    org_brondel_skia_paragraph_TextBox__1nDisposeArray(boxes);
-}
-
 // Everything a host reads of a laid-out paragraph, at every UTF-16 index of its text.
 void query(int64_t p, size_t length, uint8_t rectStyles) {
     org_brondel_skia_paragraph_Paragraph__1nGetMaxWidth(p);
@@ -213,21 +190,16 @@ void query(int64_t p, size_t length, uint8_t rectStyles) {
             static_cast<size_t>(org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedCodepointsCount(p)));
     org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedCodepoints(p, unresolved.data());
 
-    const int64_t lines = org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(p);
-    for (int32_t i = 0, n = org_brondel_skia_paragraph_LineMetrics__1nGetArraySize(lines); i < n; ++i) {
-        int32_t ints[6];
-        double doubles[7];
-        org_brondel_skia_paragraph_LineMetrics__1nGetArrayElement(lines, i, ints, doubles);
-    }
-    org_brondel_skia_paragraph_LineMetrics__1nDisposeArray(lines);
-
-    takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForPlaceholders(p));
+    tramu_test::takeLines(org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(p));
+    tramu_test::takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForPlaceholders(p));
     const int32_t end = static_cast<int32_t>(length);
-    takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(p, 0, end, rectStyles % 6, rectStyles >> 4 & 1));
+    tramu_test::takeBoxes(
+            org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(p, 0, end, rectStyles % 6, rectStyles >> 4 & 1));
     for (int32_t i = 0; i <= end; i += 1 + end / kMaxIndices) {
         int32_t word[2];
         org_brondel_skia_paragraph_Paragraph__1nGetWordBoundary(p, i, word);
-        takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(p, i, std::min(i + 1, end), 0, 0));
+        tramu_test::takeBoxes(
+                org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(p, i, std::min(i + 1, end), 0, 0));
     }
     const float height = org_brondel_skia_paragraph_Paragraph__1nGetHeight(p);
     const float width = org_brondel_skia_paragraph_Paragraph__1nGetLongestLine(p);
@@ -253,7 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Builder builder(org_brondel_skia_paragraph_ParagraphBuilder__1nMake(paragraphStyle, fontCollection()));
     ManagedString text(org_brondel_skia_ManagedString__1nMake(build(in, builder, patternedRuns).c_str()));
     Paragraph paragraph(org_brondel_skia_paragraph_ParagraphBuilder__1nBuild(builder));
-    const size_t length = utf16Length(hostText(text));
+    // The text as the host holds it: what it added, malformed units repaired by the managed string.
+    const size_t length = tramu_test::utf16(tramu_test::managedText(text)).size();
 
     SmallCanvas target;
     org_brondel_skia_paragraph_Paragraph__1nLayout(paragraph, width);

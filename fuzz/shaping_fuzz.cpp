@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz.h"
+#include "support/shaping.h"
 #include "tramu/canvas.h"
 #include "tramu/font.h"
 #include "tramu/fontmgr.h"
@@ -49,13 +50,6 @@ int64_t sans() {
     return typeface;
 }
 
-template <typename T>
-std::vector<T> readAll(int64_t line, int32_t (*count)(int64_t), void (*read)(int64_t, T*), size_t perElement = 1) {
-    std::vector<T> values(perElement * static_cast<size_t>(count(line)));
-    read(line, values.data());
-    return values;
-}
-
 void readLine(int64_t line, float hitX) {
     org_brondel_skia_TextLine__1nGetAscent(line);
     org_brondel_skia_TextLine__1nGetCapHeight(line);
@@ -65,13 +59,9 @@ void readLine(int64_t line, float hitX) {
     org_brondel_skia_TextLine__1nGetHeight(line);
     const float width = org_brondel_skia_TextLine__1nGetWidth(line);
     OwnedBy<org_brondel_skia_TextBlob__1nGetFinalizer> blob(org_brondel_skia_TextLine__1nGetTextBlob(line));
-    readAll(line, org_brondel_skia_TextLine__1nGetGlyphsLength, org_brondel_skia_TextLine__1nGetGlyphs);
-    readAll(line, org_brondel_skia_TextLine__1nGetGlyphsLength, org_brondel_skia_TextLine__1nGetPositions, 2);
-    readAll(line, org_brondel_skia_TextLine__1nGetRunPositionsCount, org_brondel_skia_TextLine__1nGetRunPositions);
-    const std::vector<float> breaks = readAll(line, org_brondel_skia_TextLine__1nGetBreakPositionsCount,
-                                              org_brondel_skia_TextLine__1nGetBreakPositions);
-    const std::vector<int32_t> offsets = readAll(line, org_brondel_skia_TextLine__1nGetBreakOffsetsCount,
-                                                 org_brondel_skia_TextLine__1nGetBreakOffsets);
+    const tramu_test::LineContents contents = tramu_test::readLine(line);
+    const std::vector<float>& breaks = contents.breakPositions;
+    const std::vector<int32_t>& offsets = contents.breakOffsets;
 
     // Hit tests at the host's x, at the line's ends, at each break; the offsets a caret visits.
     std::vector<float> xs = {hitX, -1, 0, width / 2, width, width + 1};

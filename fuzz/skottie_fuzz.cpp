@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz.h"
+#include "support/text.h"
 #include "tramu/callbacks.h"
 #include "tramu/skottie.h"
 
@@ -17,12 +18,6 @@ using Builder = OwnedBy<org_brondel_skia_skottie_AnimationBuilder__1nGetFinalize
 
 constexpr int kSeeks = 3;
 
-std::string managedText(int64_t string) {
-    std::string text(static_cast<size_t>(org_brondel_skia_ManagedString__nStringSize(string)), '\0');
-    org_brondel_skia_ManagedString__nStringData(string, text.data(), static_cast<int32_t>(text.size()));
-    return text;
-}
-
 // The smallest host: its one callback object is the logger's, whose call reads the message the
 // way a host's logger does. The handle it is given is the logger's own.
 uint8_t noBoolean(int64_t) { return 0; }
@@ -30,8 +25,8 @@ int32_t noInt(int64_t) { return 0; }
 void* noPointer(int64_t) { return nullptr; }
 void releaseNothing(int64_t) {}
 void onLog(int64_t logger) {
-    managedText(org_brondel_skia_skottie_Logger__1nGetLogMessage(logger));
-    if (const int64_t json = org_brondel_skia_skottie_Logger__1nGetLogJson(logger)) managedText(json);
+    tramu_test::managedText(org_brondel_skia_skottie_Logger__1nGetLogMessage(logger));
+    if (const int64_t json = org_brondel_skia_skottie_Logger__1nGetLogJson(logger)) tramu_test::managedText(json);
     org_brondel_skia_skottie_Logger__1nGetLogLevel(logger);
 }
 
@@ -65,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     org_brondel_skia_skottie_Animation__1nGetFPS(animation);
     org_brondel_skia_skottie_Animation__1nGetInPoint(animation);
     org_brondel_skia_skottie_Animation__1nGetOutPoint(animation);
-    managedText(org_brondel_skia_skottie_Animation__1nGetVersion(animation));
+    tramu_test::managedText(org_brondel_skia_skottie_Animation__1nGetVersion(animation));
 
     Shared surface = smallSurface();
     const int64_t canvas = org_brondel_skia_Surface__1nGetCanvas(surface);
