@@ -1,8 +1,9 @@
 // What finding fonts costs the host: the first platform manager, the first family match, the
 // first character match, later ones (characters asked for before) and new Han characters, through
 // the exports of this build and of any other builds named (an earlier commit's, say), each in
-// fresh processes, with only DejaVu and Inter visible and then with a folder of more fonts as well. Each process runs twice, so that
-// fontconfig's cache is warm for the second, whose figures are printed.
+// fresh processes, with only DejaVu and Inter visible and then with a folder of more fonts as
+// well. Each process runs twice, so that fontconfig's cache is warm for the second, whose figures
+// are printed.
 //
 //   build/benchmarks/tramu_bench_fontmgr <fonts folder> [other libtramu-linux-x64.so ...]
 //
