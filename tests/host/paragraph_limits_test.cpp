@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -31,16 +30,6 @@ using tramu_test::Ref;
 
 constexpr unsigned kTimeLimit = 10;
 constexpr float kUnchanged = std::numeric_limits<float>::quiet_NaN();
-
-// Runs body in a child, expects it to end normally within the time limit, and returns what it
-// printed.
-std::string outputOfChild(const std::function<void()>& body) {
-    const tramu_test::ChildOutcome outcome = tramu_test::runInChild(body, kTimeLimit);
-    EXPECT_FALSE(outcome.timedOut()) << "still running after " << kTimeLimit << " s";
-    EXPECT_FALSE(outcome.signaled) << "ended by signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitCode, 0);
-    return outcome.out;
-}
 
 // Every case of the tables below has a name, which gtest prints and names the test by.
 template <class Case>
@@ -87,7 +76,7 @@ class WavyUnderline : public ::testing::TestWithParam<WaveCase> {};
 // too thin to advance in m154 is drawn at a thickness no one sees.
 TEST_P(WavyUnderline, PaintsTheTextAndReturns) {
     const WaveCase& c = GetParam();
-    const std::string out = outputOfChild([&] {
+    const std::string out = tramu_test::outputOfChild([&] {
         Ref collection = tramu_test::platformFontCollection();
         Owned p = wavyParagraph(collection.get(), c);
         if (!std::isnan(c.updatedFontSize)) {
@@ -108,7 +97,7 @@ TEST_P(WavyUnderline, PaintsTheTextAndReturns) {
             }
         }
         std::printf("%d %d", text, wave);
-    });
+    }, kTimeLimit);
     int text = -1, wave = -1;
     std::sscanf(out.c_str(), "%d %d", &text, &wave);
     EXPECT_EQ(text > 0, std::isnan(c.updatedFontSize)) << "the text is drawn unless its size is 0: " << text;
@@ -211,7 +200,7 @@ class OnlyTheEllipsisLeft : public ::testing::TestWithParam<EllipsisCase> {};
 // and how many pixels the paragraph paints.
 TEST_P(OnlyTheEllipsisLeft, LaysOutAndPaints) {
     const EllipsisCase& c = GetParam();
-    const std::string out = outputOfChild([&] {
+    const std::string out = tramu_test::outputOfChild([&] {
         Ref collection = tramu_test::platformFontCollection();
         Owned paragraphStyle = justifiedEllipsisStyle(c.maxLines);
         Owned builder(org_brondel_skia_paragraph_ParagraphBuilder__1nMake(paragraphStyle.get(), collection.get()),
@@ -242,7 +231,7 @@ TEST_P(OnlyTheEllipsisLeft, LaysOutAndPaints) {
         const std::vector<Line> laidOut = lines(p.get());
         std::printf("%zu %g %d %d %d", laidOut.size(), org_brondel_skia_paragraph_Paragraph__1nGetHeight(p.get()),
                     laidOut.back().ints[0], laidOut.back().ints[1], inked);
-    });
+    }, kTimeLimit);
     size_t count = 0;
     float height = 0;
     int start = -1, end = -1, inked = 0;
