@@ -140,10 +140,11 @@ void shaperBlob(const MalformedText& row) {
     Owned font = sans(20);
     Owned blob = tramu_test::ownBlob(
             org_brondel_skia_shaper_Shaper__1nShapeBlob(shaper, text, font, 0, nullptr, 0, 1000, 0, 0));
-    checkHasLetters(glyphsOfBlob(blob), font, "shaped blob");
+    const std::vector<uint16_t> glyphs = glyphsOfBlob(blob);
+    checkHasLetters(glyphs, font, "shaped blob");
     if (!blob) return;
     std::vector<int32_t> clusters(static_cast<size_t>(org_brondel_skia_TextBlob__1nGetClustersLength(blob)));
-    check(clusters.size() == glyphsOfBlob(blob).size(), "clusters do not match the glyphs");
+    check(clusters.size() == glyphs.size(), "clusters do not match the glyphs");
     check(org_brondel_skia_TextBlob__1nGetClusters(blob, clusters.data()) == 1, "clusters are not read");
     for (int32_t c : clusters) check(c >= 0 && c < utf16Length(row), "a cluster is outside the host's text");
 }
@@ -220,13 +221,8 @@ Owned paragraphOf(const MalformedText& row, float width) {
 
 // Painted onto a white canvas: the number of pixels that are not white.
 int paintedPixels(int64_t paragraph) {
-    tramu_test::HostCanvas target(400, 100);
-    org_brondel_skia_Canvas__1nClear(target.canvas(), static_cast<int32_t>(0xFFFFFFFF));
-    org_brondel_skia_paragraph_Paragraph__1nPaint(paragraph, target.canvas(), 0, 0);
     int painted = 0;
-    for (int y = 0; y < target.height(); ++y) {
-        for (int x = 0; x < target.width(); ++x) painted += target.pixel(x, y) != 0xFFFFFFFF;
-    }
+    for (uint32_t pixel : tramu_test::paintedOnWhite(paragraph, 400, 100)) painted += pixel != 0xFFFFFFFF;
     return painted;
 }
 
@@ -238,8 +234,7 @@ void paragraph(const MalformedText& row) {
     check(org_brondel_skia_paragraph_Paragraph__1nGetMaxIntrinsicWidth(p) >
                   org_brondel_skia_paragraph_Paragraph__1nGetMaxIntrinsicWidth(plain),
           "the width leaves out the U+FFFD");
-    const std::vector<tramu_test::Line> lines =
-            tramu_test::takeLines(org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(p));
+    const std::vector<tramu_test::Line> lines = tramu_test::lineMetrics(p);
     check(!lines.empty() && lines.back().ints[1] == utf16Length(row), "the line does not end at the host's length");
     check(!tramu_test::takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(p, 0, utf16Length(row), 0, 0))
                    .empty(),

@@ -13,8 +13,7 @@
 #include "support/child.h"
 #include "support/drawing.h"
 #include "support/paragraphs.h"
-#include "tramu/canvas.h"
-#include "tramu/interop.h"
+#include "support/shaping.h"
 #include "tramu/paragraph.h"
 #include "tramu/paragraph_builder.h"
 #include "tramu/paragraph_line_metrics.h"
@@ -25,6 +24,7 @@
 namespace {
 
 using tramu_test::Line;
+using tramu_test::lineMetrics;
 using tramu_test::Owned;
 using tramu_test::Ref;
 
@@ -40,10 +40,6 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 template <class Case>
 std::string nameOf(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
-}
-
-std::vector<Line> lines(int64_t p) {
-    return tramu_test::takeLines(org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(p));
 }
 
 // --- Wavy decorations ------------------------------------------------------------------------------
@@ -80,21 +76,14 @@ TEST_P(WavyUnderline, PaintsTheTextAndReturns) {
         Ref collection = tramu_test::platformFontCollection();
         Owned p = wavyParagraph(collection.get(), c);
         if (!std::isnan(c.updatedFontSize)) {
-            Owned text(org_brondel_skia_ManagedString__1nMake(kWavyText.c_str()),
-                       org_brondel_skia_ManagedString__1nGetFinalizer());
+            Owned text = tramu_test::managedString(kWavyText.c_str());
             org_brondel_skia_paragraph_Paragraph__1nUpdateFontSize(p.get(), 0, 9, c.updatedFontSize, text.get());
             org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), 300);
         }
-        tramu_test::HostCanvas canvas(160, 40);
-        org_brondel_skia_Canvas__1nClear(canvas.canvas(), static_cast<int32_t>(0xFFFFFFFFu));
-        org_brondel_skia_paragraph_Paragraph__1nPaint(p.get(), canvas.canvas(), 0, 0);
         int text = 0, wave = 0;
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 160; ++x) {
-                const uint32_t pixel = canvas.pixel(x, y);
-                text += tramu_test::closeTo(pixel, 0xFF000000, 60);
-                wave += tramu_test::closeTo(pixel, kWaveColor, 60);
-            }
+        for (uint32_t pixel : tramu_test::paintedOnWhite(p.get(), 160, 40)) {
+            text += tramu_test::closeTo(pixel, 0xFF000000, 60);
+            wave += tramu_test::closeTo(pixel, kWaveColor, 60);
         }
         std::printf("%d %d", text, wave);
     }, kTimeLimit);
@@ -155,7 +144,7 @@ TEST_P(DisabledStrut, ChangesNothing) {
 
     EXPECT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetHeight(actual.get()),
               org_brondel_skia_paragraph_Paragraph__1nGetHeight(expected.get()));
-    const std::vector<Line> actualLines = lines(actual.get()), expectedLines = lines(expected.get());
+    const std::vector<Line> actualLines = lineMetrics(actual.get()), expectedLines = lineMetrics(expected.get());
     ASSERT_EQ(actualLines.size(), expectedLines.size());
     for (size_t i = 0; i < actualLines.size(); ++i) {
         EXPECT_EQ(actualLines[i].doubles, expectedLines[i].doubles) << "line " << i;
@@ -217,18 +206,15 @@ TEST_P(OnlyTheEllipsisLeft, LaysOutAndPaints) {
                                                                "\xE6\x95\x88\xE6\xB1\xAC \xE9\xA5\xBA\xE6\xB1\xAC");
         Owned p(org_brondel_skia_paragraph_ParagraphBuilder__1nBuild(builder.get()),
                 org_brondel_skia_paragraph_Paragraph__1nGetFinalizer());
+        // Twice, as a host that lays out again at the same width does: the second layout finds
+        // the justified alignment that the first one put back.
         org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), c.width);
         org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), c.width);
-        tramu_test::HostCanvas canvas(static_cast<int>(c.width), 800);
-        org_brondel_skia_Canvas__1nClear(canvas.canvas(), static_cast<int32_t>(0xFFFFFFFFu));
-        org_brondel_skia_paragraph_Paragraph__1nPaint(p.get(), canvas.canvas(), 0, 0);
         int inked = 0;
-        for (int y = 0; y < 800; ++y) {
-            for (int x = 0; x < static_cast<int>(c.width); ++x) {
-                inked += !tramu_test::closeTo(canvas.pixel(x, y), 0xFFFFFFFF, 60);
-            }
+        for (uint32_t pixel : tramu_test::paintedOnWhite(p.get(), static_cast<int>(c.width), 800)) {
+            inked += !tramu_test::closeTo(pixel, 0xFFFFFFFF, 60);
         }
-        const std::vector<Line> laidOut = lines(p.get());
+        const std::vector<Line> laidOut = lineMetrics(p.get());
         std::printf("%zu %g %d %d %d", laidOut.size(), org_brondel_skia_paragraph_Paragraph__1nGetHeight(p.get()),
                     laidOut.back().ints[0], laidOut.back().ints[1], inked);
     }, kTimeLimit);
@@ -260,14 +246,15 @@ TEST(JustifiedEllipsis, LinesThatKeepTheirTextAreJustified) {
     Owned p = tramu_test::buildParagraph(collection.get(), "aa bb cc dd ee ff gg hh ii jj kk", style.get(), 100,
                                          paragraphStyle.get());
     ASSERT_TRUE(org_brondel_skia_paragraph_Paragraph__1nDidExceedMaxLines(p.get()));
-    const std::vector<Line> laidOut = lines(p.get());
+    const std::vector<Line> laidOut = lineMetrics(p.get());
     ASSERT_EQ(laidOut.size(), 2u);
     EXPECT_NEAR(laidOut[0].doubles[4], 100, 0.01) << "the first line is spread to the width";
     EXPECT_NEAR(laidOut[0].doubles[5], 0, 0.01);
     EXPECT_LT(laidOut[1].ints[0], laidOut[1].ints[1]) << "the last line keeps some text";
 
     org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), 100);
-    EXPECT_EQ(lines(p.get())[0].doubles, laidOut[0].doubles) << "a second layout at the same width changes nothing";
+    EXPECT_EQ(lineMetrics(p.get())[0].doubles, laidOut[0].doubles)
+            << "a second layout at the same width changes nothing";
 }
 
 }  // namespace
