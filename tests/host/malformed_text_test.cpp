@@ -5,11 +5,8 @@
 // it are still measured, drawn and laid out, and UTF-16 indices keep naming the host's positions.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -143,10 +140,11 @@ void shaperBlob(const MalformedText& row) {
     Owned font = sans(20);
     Owned blob = tramu_test::ownBlob(
             org_brondel_skia_shaper_Shaper__1nShapeBlob(shaper, text, font, 0, nullptr, 0, 1000, 0, 0));
-    checkHasLetters(glyphsOfBlob(blob), font, "shaped blob");
+    const std::vector<uint16_t> glyphs = glyphsOfBlob(blob);
+    checkHasLetters(glyphs, font, "shaped blob");
     if (!blob) return;
     std::vector<int32_t> clusters(static_cast<size_t>(org_brondel_skia_TextBlob__1nGetClustersLength(blob)));
-    check(clusters.size() == glyphsOfBlob(blob).size(), "clusters do not match the glyphs");
+    check(clusters.size() == glyphs.size(), "clusters do not match the glyphs");
     check(org_brondel_skia_TextBlob__1nGetClusters(blob, clusters.data()) == 1, "clusters are not read");
     for (int32_t c : clusters) check(c >= 0 && c < utf16Length(row), "a cluster is outside the host's text");
 }
@@ -223,13 +221,8 @@ Owned paragraphOf(const MalformedText& row, float width) {
 
 // Painted onto a white canvas: the number of pixels that are not white.
 int paintedPixels(int64_t paragraph) {
-    tramu_test::HostCanvas target(400, 100);
-    org_brondel_skia_Canvas__1nClear(target.canvas(), static_cast<int32_t>(0xFFFFFFFF));
-    org_brondel_skia_paragraph_Paragraph__1nPaint(paragraph, target.canvas(), 0, 0);
     int painted = 0;
-    for (int y = 0; y < target.height(); ++y) {
-        for (int x = 0; x < target.width(); ++x) painted += target.pixel(x, y) != 0xFFFFFFFF;
-    }
+    for (uint32_t pixel : tramu_test::paintedOnWhite(paragraph, 400, 100)) painted += pixel != 0xFFFFFFFF;
     return painted;
 }
 
@@ -241,8 +234,7 @@ void paragraph(const MalformedText& row) {
     check(org_brondel_skia_paragraph_Paragraph__1nGetMaxIntrinsicWidth(p) >
                   org_brondel_skia_paragraph_Paragraph__1nGetMaxIntrinsicWidth(plain),
           "the width leaves out the U+FFFD");
-    const std::vector<tramu_test::Line> lines =
-            tramu_test::takeLines(org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(p));
+    const std::vector<tramu_test::Line> lines = tramu_test::lineMetrics(p);
     check(!lines.empty() && lines.back().ints[1] == utf16Length(row), "the line does not end at the host's length");
     check(!tramu_test::takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(p, 0, utf16Length(row), 0, 0))
                    .empty(),
@@ -304,23 +296,15 @@ std::vector<Case> cases() {
     return all;
 }
 
-// Runs a body in a child with a few seconds and a few gigabytes: a hang or a runaway allocation
-// ends it by a signal, as a crash does.
-tramu_test::ChildOutcome bounded(const std::function<void()>& body) {
-    return tramu_test::runInChild(body, 10);
-}
-
-void expectSound(const tramu_test::ChildOutcome& outcome) {
-    EXPECT_FALSE(outcome.signaled) << "ended by signal " << outcome.signal << " (" << strsignal(outcome.signal) << ")";
-    EXPECT_EQ(outcome.exitCode, outcome.signaled ? -1 : 0);
-    EXPECT_EQ(outcome.out, "");
-}
+// Each child has a few seconds and a few gigabytes: a hang or a runaway allocation ends it by a
+// signal, as a crash does. A sound child ends normally and reports nothing.
+constexpr unsigned kTimeLimit = 10;
 
 class MalformedTextTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MalformedTextTest, TheValidTextAroundTheBadUnitSurvives) {
     const Case c = GetParam();
-    expectSound(bounded([&] { c.family->run(*c.row); }));
+    EXPECT_EQ(tramu_test::outputOfChild([&] { c.family->run(*c.row); }, kTimeLimit), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, MalformedTextTest, ::testing::ValuesIn(cases()), [](const auto& info) {
@@ -332,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Families, MalformedTextTest, ::testing::ValuesIn(cases(
 TEST(MalformedText, FontMeasuresTheReportedLoneSurrogates) {
     const std::u16string texts[] = {{'a', 0xD83D}, {0xDC00, 'a'}, {0xD800}};
     for (const std::u16string& text : texts) {
-        const tramu_test::ChildOutcome outcome = bounded([&] {
+        EXPECT_EQ(tramu_test::outputOfChild([&] {
             Owned font = sans(20);
             const auto* units = reinterpret_cast<const uint16_t*>(text.data());
             const auto count = static_cast<int32_t>(text.size());
@@ -340,8 +324,7 @@ TEST(MalformedText, FontMeasuresTheReportedLoneSurrogates) {
             org_brondel_skia_Font__1nMeasureText(font, units, count, 0, bounds);
             check(measure(font, text) > 0, "no width");
             check(org_brondel_skia_Font__1nGetStringGlyphsCount(font, units, count) == count, "not one glyph a unit");
-        });
-        expectSound(outcome);
+        }, kTimeLimit), "");
     }
 }
 
@@ -359,16 +342,15 @@ TEST(MalformedText, ParagraphsOfSurrogatesAndCombiningMarksLayOut) {
     const Report reports[] = {{"SurrogateThenTwoMarks", "\xED\xA0\x80\xCC\x83\xCD\xA9", "DejaVu Sans", 20, 300},
                               {"CjkMarksAndASurrogateAtWidthZero", cjk, "DejaVu Sans Mono", 139, 0}};
     for (const Report& report : reports) {
-        const tramu_test::ChildOutcome outcome = bounded([&] {
+        SCOPED_TRACE(report.name);
+        EXPECT_EQ(tramu_test::outputOfChild([&] {
             Ref collection = tramu_test::platformFontCollection();
             Owned style = tramu_test::dejaVuStyle(report.size);
             org_brondel_skia_paragraph_TextStyle__1nSetFontFamilies(style, &report.family, 1);
             Owned p = tramu_test::buildParagraph(collection.get(), report.text, style, report.width);
             check(org_brondel_skia_paragraph_Paragraph__1nGetLineNumber(p) >= 1, "no lines");
             check(org_brondel_skia_paragraph_Paragraph__1nGetHeight(p) > 0, "no height");
-        });
-        SCOPED_TRACE(report.name);
-        expectSound(outcome);
+        }, kTimeLimit), "");
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -14,8 +13,7 @@
 #include "support/child.h"
 #include "support/drawing.h"
 #include "support/paragraphs.h"
-#include "tramu/canvas.h"
-#include "tramu/interop.h"
+#include "support/shaping.h"
 #include "tramu/paragraph.h"
 #include "tramu/paragraph_builder.h"
 #include "tramu/paragraph_line_metrics.h"
@@ -26,21 +24,12 @@
 namespace {
 
 using tramu_test::Line;
+using tramu_test::lineMetrics;
 using tramu_test::Owned;
 using tramu_test::Ref;
 
 constexpr unsigned kTimeLimit = 10;
 constexpr float kUnchanged = std::numeric_limits<float>::quiet_NaN();
-
-// Runs body in a child, expects it to end normally within the time limit, and returns what it
-// printed.
-std::string outputOfChild(const std::function<void()>& body) {
-    const tramu_test::ChildOutcome outcome = tramu_test::runInChild(body, kTimeLimit);
-    EXPECT_FALSE(outcome.timedOut()) << "still running after " << kTimeLimit << " s";
-    EXPECT_FALSE(outcome.signaled) << "ended by signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitCode, 0);
-    return outcome.out;
-}
 
 // Every case of the tables below has a name, which gtest prints and names the test by.
 template <class Case>
@@ -51,10 +40,6 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 template <class Case>
 std::string nameOf(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
-}
-
-std::vector<Line> lines(int64_t p) {
-    return tramu_test::takeLines(org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(p));
 }
 
 // --- Wavy decorations ------------------------------------------------------------------------------
@@ -87,28 +72,21 @@ class WavyUnderline : public ::testing::TestWithParam<WaveCase> {};
 // too thin to advance in m154 is drawn at a thickness no one sees.
 TEST_P(WavyUnderline, PaintsTheTextAndReturns) {
     const WaveCase& c = GetParam();
-    const std::string out = outputOfChild([&] {
+    const std::string out = tramu_test::outputOfChild([&] {
         Ref collection = tramu_test::platformFontCollection();
         Owned p = wavyParagraph(collection.get(), c);
         if (!std::isnan(c.updatedFontSize)) {
-            Owned text(org_brondel_skia_ManagedString__1nMake(kWavyText.c_str()),
-                       org_brondel_skia_ManagedString__1nGetFinalizer());
+            Owned text = tramu_test::managedString(kWavyText.c_str());
             org_brondel_skia_paragraph_Paragraph__1nUpdateFontSize(p.get(), 0, 9, c.updatedFontSize, text.get());
             org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), 300);
         }
-        tramu_test::HostCanvas canvas(160, 40);
-        org_brondel_skia_Canvas__1nClear(canvas.canvas(), static_cast<int32_t>(0xFFFFFFFFu));
-        org_brondel_skia_paragraph_Paragraph__1nPaint(p.get(), canvas.canvas(), 0, 0);
         int text = 0, wave = 0;
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 160; ++x) {
-                const uint32_t pixel = canvas.pixel(x, y);
-                text += tramu_test::closeTo(pixel, 0xFF000000, 60);
-                wave += tramu_test::closeTo(pixel, kWaveColor, 60);
-            }
+        for (uint32_t pixel : tramu_test::paintedOnWhite(p.get(), 160, 40)) {
+            text += tramu_test::closeTo(pixel, 0xFF000000, 60);
+            wave += tramu_test::closeTo(pixel, kWaveColor, 60);
         }
         std::printf("%d %d", text, wave);
-    });
+    }, kTimeLimit);
     int text = -1, wave = -1;
     std::sscanf(out.c_str(), "%d %d", &text, &wave);
     EXPECT_EQ(text > 0, std::isnan(c.updatedFontSize)) << "the text is drawn unless its size is 0: " << text;
@@ -166,7 +144,7 @@ TEST_P(DisabledStrut, ChangesNothing) {
 
     EXPECT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetHeight(actual.get()),
               org_brondel_skia_paragraph_Paragraph__1nGetHeight(expected.get()));
-    const std::vector<Line> actualLines = lines(actual.get()), expectedLines = lines(expected.get());
+    const std::vector<Line> actualLines = lineMetrics(actual.get()), expectedLines = lineMetrics(expected.get());
     ASSERT_EQ(actualLines.size(), expectedLines.size());
     for (size_t i = 0; i < actualLines.size(); ++i) {
         EXPECT_EQ(actualLines[i].doubles, expectedLines[i].doubles) << "line " << i;
@@ -211,7 +189,7 @@ class OnlyTheEllipsisLeft : public ::testing::TestWithParam<EllipsisCase> {};
 // and how many pixels the paragraph paints.
 TEST_P(OnlyTheEllipsisLeft, LaysOutAndPaints) {
     const EllipsisCase& c = GetParam();
-    const std::string out = outputOfChild([&] {
+    const std::string out = tramu_test::outputOfChild([&] {
         Ref collection = tramu_test::platformFontCollection();
         Owned paragraphStyle = justifiedEllipsisStyle(c.maxLines);
         Owned builder(org_brondel_skia_paragraph_ParagraphBuilder__1nMake(paragraphStyle.get(), collection.get()),
@@ -228,21 +206,18 @@ TEST_P(OnlyTheEllipsisLeft, LaysOutAndPaints) {
                                                                "\xE6\x95\x88\xE6\xB1\xAC \xE9\xA5\xBA\xE6\xB1\xAC");
         Owned p(org_brondel_skia_paragraph_ParagraphBuilder__1nBuild(builder.get()),
                 org_brondel_skia_paragraph_Paragraph__1nGetFinalizer());
+        // Twice, as a host that lays out again at the same width does: the second layout finds
+        // the justified alignment that the first one put back.
         org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), c.width);
         org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), c.width);
-        tramu_test::HostCanvas canvas(static_cast<int>(c.width), 800);
-        org_brondel_skia_Canvas__1nClear(canvas.canvas(), static_cast<int32_t>(0xFFFFFFFFu));
-        org_brondel_skia_paragraph_Paragraph__1nPaint(p.get(), canvas.canvas(), 0, 0);
         int inked = 0;
-        for (int y = 0; y < 800; ++y) {
-            for (int x = 0; x < static_cast<int>(c.width); ++x) {
-                inked += !tramu_test::closeTo(canvas.pixel(x, y), 0xFFFFFFFF, 60);
-            }
+        for (uint32_t pixel : tramu_test::paintedOnWhite(p.get(), static_cast<int>(c.width), 800)) {
+            inked += !tramu_test::closeTo(pixel, 0xFFFFFFFF, 60);
         }
-        const std::vector<Line> laidOut = lines(p.get());
+        const std::vector<Line> laidOut = lineMetrics(p.get());
         std::printf("%zu %g %d %d %d", laidOut.size(), org_brondel_skia_paragraph_Paragraph__1nGetHeight(p.get()),
                     laidOut.back().ints[0], laidOut.back().ints[1], inked);
-    });
+    }, kTimeLimit);
     size_t count = 0;
     float height = 0;
     int start = -1, end = -1, inked = 0;
@@ -271,14 +246,15 @@ TEST(JustifiedEllipsis, LinesThatKeepTheirTextAreJustified) {
     Owned p = tramu_test::buildParagraph(collection.get(), "aa bb cc dd ee ff gg hh ii jj kk", style.get(), 100,
                                          paragraphStyle.get());
     ASSERT_TRUE(org_brondel_skia_paragraph_Paragraph__1nDidExceedMaxLines(p.get()));
-    const std::vector<Line> laidOut = lines(p.get());
+    const std::vector<Line> laidOut = lineMetrics(p.get());
     ASSERT_EQ(laidOut.size(), 2u);
     EXPECT_NEAR(laidOut[0].doubles[4], 100, 0.01) << "the first line is spread to the width";
     EXPECT_NEAR(laidOut[0].doubles[5], 0, 0.01);
     EXPECT_LT(laidOut[1].ints[0], laidOut[1].ints[1]) << "the last line keeps some text";
 
     org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), 100);
-    EXPECT_EQ(lines(p.get())[0].doubles, laidOut[0].doubles) << "a second layout at the same width changes nothing";
+    EXPECT_EQ(lineMetrics(p.get())[0].doubles, laidOut[0].doubles)
+            << "a second layout at the same width changes nothing";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 
 using tramu_test::Box;
 using tramu_test::Line;
+using tramu_test::lineMetrics;
 using tramu_test::Owned;
 using tramu_test::Ref;
 
@@ -46,10 +47,6 @@ protected:
 
 std::vector<Box> rects(int64_t p, int32_t start, int32_t end) {
     return tramu_test::takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(p, start, end, 0, 0));
-}
-
-std::vector<Line> lines(int64_t p) {
-    return tramu_test::takeLines(org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(p));
 }
 
 // The host's reading of the one-int position: r >= 0 downstream, else -r - 1 upstream.
@@ -88,7 +85,7 @@ TEST_F(ParagraphTest, TheBuilderJoinsTextAndCopiesWhatItIsGiven) {
     Owned paragraph = buildAndDropTheBuilder();
     EXPECT_EQ(tramu_test::refCount(fCollection.get()), before + 1) << "the paragraph outlives its builder";
     org_brondel_skia_paragraph_Paragraph__1nLayout(paragraph.get(), 300);
-    const std::vector<Line> metrics = lines(paragraph.get());
+    const std::vector<Line> metrics = lineMetrics(paragraph.get());
     ASSERT_EQ(metrics.size(), 1u);
     EXPECT_EQ(metrics[0].ints[1], 5) << "a, b, c and a surrogate pair";
     paragraph.reset();
@@ -99,7 +96,7 @@ TEST_F(ParagraphTest, BeforeTheFirstLayoutThereIsNothingToRead) {
     Owned p = build(kTwoLines, -1);
     EXPECT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetLineNumber(p.get()), 0);
     EXPECT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedGlyphsCount(p.get()), -1);
-    EXPECT_TRUE(lines(p.get()).empty());
+    EXPECT_TRUE(lineMetrics(p.get()).empty());
     EXPECT_TRUE(tramu_test::takeBoxes(org_brondel_skia_paragraph_Paragraph__1nGetRectsForPlaceholders(p.get())).empty());
     // m154 alone reads past the end of a table the first layout has not built yet.
     for (auto [start, end] : {std::pair{0, 1}, {0, 26}, {3, 9}, {0, 1000}}) {
@@ -123,7 +120,7 @@ TEST_F(ParagraphTest, OverallMetricsDescribeTheLastLayout) {
     Owned p = build(kTwoLines, 300);
     EXPECT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetLineNumber(p.get()), 2);
     EXPECT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetMaxWidth(p.get()), 300.0f);
-    const std::vector<Line> metrics = lines(p.get());
+    const std::vector<Line> metrics = lineMetrics(p.get());
     ASSERT_EQ(metrics.size(), 2u);
     EXPECT_FLOAT_EQ(org_brondel_skia_paragraph_Paragraph__1nGetHeight(p.get()),
                     static_cast<float>(metrics[0].doubles[3] + metrics[1].doubles[3]));
@@ -237,7 +234,7 @@ TEST_F(ParagraphTest, ArabicRunsRightToLeftInsideALeftToRightParagraph) {
     EXPECT_EQ(positionAt(p.get(), 2, 10), (Position{4, true}));
     const std::vector<Box> first = rects(p.get(), 0, 1);
     EXPECT_EQ(positionAt(p.get(), first[0].right - 1, 10), (Position{0, false}));
-    EXPECT_EQ(lines(p.get())[0].ints[1], 8);
+    EXPECT_EQ(lineMetrics(p.get())[0].ints[1], 8);
 }
 
 TEST_F(ParagraphTest, PositionsAtCoordinatesCarryTheirAffinityInTheSign) {
@@ -297,10 +294,10 @@ TEST_F(ParagraphTest, PlaceholdersTakeOneIndexAndAnswerWithTheirBoxes) {
     EXPECT_FLOAT_EQ(boxes[0].height(), 10);
     EXPECT_FLOAT_EQ(boxes[1].width(), 30);
     EXPECT_FLOAT_EQ(boxes[1].height(), 15);
-    const float baseline = static_cast<float>(lines(p.get())[0].doubles[6]);
+    const float baseline = static_cast<float>(lineMetrics(p.get())[0].doubles[6]);
     EXPECT_NEAR(boxes[0].bottom, baseline, 0.5f) << "baseline alignment with the offset at the bottom";
 
-    EXPECT_EQ(lines(p.get())[0].ints[1], 4) << "a, a placeholder, b, a placeholder";
+    EXPECT_EQ(lineMetrics(p.get())[0].ints[1], 4) << "a, a placeholder, b, a placeholder";
     const std::vector<Box> first = rects(p.get(), 1, 2);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_FLOAT_EQ(first[0].left, boxes[0].left);
@@ -412,14 +409,14 @@ TEST_F(Restyling, ANewBackgroundShowsOnceTheLinesAreFormedAgain) {
 
 TEST_F(Restyling, AlignmentMovesTheLinesAtTheNextLayout) {
     Owned p = build(kEmojiText);
-    const double width = lines(p.get())[0].doubles[4];
+    const double width = lineMetrics(p.get())[0].doubles[4];
     org_brondel_skia_paragraph_Paragraph__1nUpdateAlignment(p.get(), 2);
     org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), 300);
-    EXPECT_NEAR(lines(p.get())[0].doubles[5], (300 - width) / 2, 0.5);
+    EXPECT_NEAR(lineMetrics(p.get())[0].doubles[5], (300 - width) / 2, 0.5);
     org_brondel_skia_paragraph_Paragraph__1nUpdateAlignment(p.get(), 1);
     org_brondel_skia_paragraph_Paragraph__1nMarkDirty(p.get());
     org_brondel_skia_paragraph_Paragraph__1nLayout(p.get(), 300);
-    EXPECT_NEAR(lines(p.get())[0].doubles[5], 300 - width, 0.5);
+    EXPECT_NEAR(lineMetrics(p.get())[0].doubles[5], 300 - width, 0.5);
 }
 
 // --- The top ratio as the module lays it out ------------------------------------------------------
@@ -437,7 +434,7 @@ TEST_F(ParagraphTest, HalfLeadingSplitsTheExtraHeightEvenly) {
         org_brondel_skia_paragraph_TextStyle__1nGetFontMetrics(style.get(), metrics.data());
         Ref collection = tramu_test::platformFontCollection();
         Owned p = tramu_test::buildParagraph(collection.get(), "x", style.get(), 300);
-        const Line line = lines(p.get())[0];
+        const Line line = lineMetrics(p.get())[0];
         EXPECT_NEAR(line.doubles[0], -metrics[1], 0.5) << topRatio << ": the line's ascent is the style's";
         EXPECT_NEAR(line.doubles[1], metrics[2], 0.5) << topRatio << ": and so is its descent";
         EXPECT_NEAR(line.doubles[3], 60, 0.5) << topRatio;
@@ -460,7 +457,7 @@ TEST_F(ParagraphTest, AStrutWithHalfLeadingSplitsItsExtraHeightEvenly) {
         Owned paragraphStyle = tramu_test::paragraphStyle();
         org_brondel_skia_paragraph_ParagraphStyle__1nSetStrutStyle(paragraphStyle.get(), strut.get());
         Owned p = build("x", 300, paragraphStyle.get());
-        const Line line = lines(p.get())[0];
+        const Line line = lineMetrics(p.get())[0];
         EXPECT_NEAR(line.doubles[3], 60, 0.5) << topRatio;
         return line.doubles[6];
     };

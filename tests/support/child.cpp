@@ -1,5 +1,7 @@
 #include "support/child.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace tramu_test {
 
@@ -58,6 +61,14 @@ ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
         outcome.exitCode = WEXITSTATUS(status);
     }
     return outcome;
+}
+
+std::string outputOfChild(const std::function<void()>& body, unsigned timeLimit) {
+    const ChildOutcome outcome = runInChild(body, timeLimit);
+    EXPECT_FALSE(outcome.timedOut()) << "still running after " << timeLimit << " s";
+    EXPECT_FALSE(outcome.signaled) << "ended by signal " << outcome.signal << " (" << strsignal(outcome.signal) << ")";
+    EXPECT_EQ(outcome.exitCode, outcome.signaled ? -1 : 0);
+    return outcome.out;
 }
 
 }  // namespace tramu_test

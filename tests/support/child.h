@@ -22,4 +22,8 @@ struct ChildOutcome {
 // terabytes of address space; the alarm still ends a runaway allocation there.
 ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit = 0);
 
+// Runs body in a child under the time limit, expects it to end normally (neither stopped by the
+// alarm nor by any other signal, exit code 0), and returns what it printed.
+std::string outputOfChild(const std::function<void()>& body, unsigned timeLimit);
+
 }  // namespace tramu_test

@@ -1,6 +1,7 @@
 #include "support/paragraphs.h"
 
 #include "support/fonts.h"
+#include "tramu/canvas.h"
 #include "tramu/fontmgr.h"
 #include "tramu/paragraph.h"
 #include "tramu/paragraph_builder.h"
@@ -73,6 +74,22 @@ std::vector<Line> takeLines(int64_t vector) {
     }
     org_brondel_skia_paragraph_LineMetrics__1nDisposeArray(vector);
     return lines;
+}
+
+std::vector<Line> lineMetrics(int64_t paragraph) {
+    return takeLines(org_brondel_skia_paragraph_Paragraph__1nGetLineMetrics(paragraph));
+}
+
+std::vector<uint32_t> paintedOnWhite(int64_t paragraph, int width, int height) {
+    HostCanvas target(width, height);
+    org_brondel_skia_Canvas__1nClear(target.canvas(), static_cast<int32_t>(0xFFFFFFFFu));
+    org_brondel_skia_paragraph_Paragraph__1nPaint(paragraph, target.canvas(), 0, 0);
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.push_back(target.pixel(x, y));
+    }
+    return pixels;
 }
 
 }  // namespace tramu_test

@@ -41,5 +41,11 @@ struct Line {
 // Read every element, then dispose of the vector.
 std::vector<Box> takeBoxes(int64_t textBoxVector);
 std::vector<Line> takeLines(int64_t lineMetricsVector);
+// A laid-out paragraph's line metrics.
+std::vector<Line> lineMetrics(int64_t paragraph);
+
+// The paragraph painted at (0, 0) on a white canvas of that size: the canvas's pixels as packed
+// ARGB, row after row.
+std::vector<uint32_t> paintedOnWhite(int64_t paragraph, int width, int height);
 
 }  // namespace tramu_test
