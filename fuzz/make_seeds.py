@@ -235,6 +235,13 @@ ANIMATIONS = {
     "o":{"a":0,"k":100}}]},
   {"ty":1,"ind":2,"sc":"#336699","sw":80,"sh":40,"ip":0,"op":48,"ks":{}},
   {"ty":99,"ind":3,"ip":0,"op":48,"ks":{}}]}""",
+    # A text layer whose text holds an escaped surrogate pair, lone halves of one and an escaped
+    # backslash before a u: the makers join the pair and leave the rest for skottie.
+    "text-escaped-pairs": b"""{"v":"5.7.4","fr":30,"ip":0,"op":30,"w":64,"h":64,
+ "fonts":{"list":[{"fName":"DejaVuSans","fFamily":"DejaVu Sans","fStyle":"Regular","ascent":75}]},
+ "layers":[{"ty":5,"ind":1,"ip":0,"op":30,"st":0,"ks":{"p":{"a":0,"k":[4,40,0]}},
+  "t":{"d":{"k":[{"t":0,"s":{"s":20,"f":"DejaVuSans","t":"\\ud83d\\ude00 \\uD83D\\uDE00\\ud83d \\ude00\\\\ud83d",
+   "j":0,"tr":0,"lh":24,"ls":0,"fc":[0,0,1]}}]},"p":{},"m":{"g":1,"a":{"a":0,"k":[0,0]}},"a":[]}}]}""",
 }
 
 

@@ -1,8 +1,8 @@
 // Skottie animations: held by the host alone, seeked and rendered frame by frame. Skottie keeps
 // its times in doubles; they cross the interface as floats.
+#include "graphics/skottie/animation_json.h"
 #include "include/core/SkCanvas.h"
 #include "include/core/SkData.h"
-#include "include/core/SkStream.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
 #include "modules/skottie/include/Skottie.h"
@@ -33,17 +33,16 @@ static Animation::Builder defaultBuilder() {
 
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromString(const char* json) {
     const SkString text = toSkString(json);
-    return release(defaultBuilder().make(text.c_str(), text.size()));
+    return release(buildFromJson(defaultBuilder(), text.c_str(), text.size()));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromFile(const char* path) {
-    return release(defaultBuilder().makeFromFile(toSkString(path).c_str()));
+    return release(buildFromFile(defaultBuilder(), toSkString(path).c_str()));
 }
 
-// The stream shares the host's data for the build only.
+// The build shares the host's data, and keeps nothing of it.
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromData(int64_t data) {
-    SkMemoryStream stream(sk_ref_sp(ptr<SkData>(data)));
-    return release(defaultBuilder().make(&stream));
+    return release(buildFromData(defaultBuilder(), sk_ref_sp(ptr<SkData>(data))));
 }
 
 // --- Frames ----------------------------------------------------------------------------------

@@ -1,13 +1,13 @@
 // Skottie animation builders: flags, a font manager and a logger, reused for any number of builds.
 // Held by the host alone; the builder keeps its own references to what it is given.
 #include "graphics/skottie/TramuLogger.h"
+#include "graphics/skottie/animation_json.h"
 #include "include/core/SkData.h"
 #include "include/core/SkFontMgr.h"
-#include "text/FontMgr.h"
-#include "include/core/SkStream.h"
 #include "interop/convert.h"
 #include "interop/handles.h"
 #include "modules/skottie/include/Skottie.h"
+#include "text/FontMgr.h"
 #include "tramu/skottie.h"
 
 using namespace tramu;
@@ -45,15 +45,14 @@ static Builder buildingCopy(int64_t h) { return Builder(*builderOf(h)); }
 
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(int64_t builder, const char* json) {
     const SkString text = toSkString(json);
-    return release(buildingCopy(builder).make(text.c_str(), text.size()));
+    return release(buildFromJson(buildingCopy(builder), text.c_str(), text.size()));
 }
 
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(int64_t builder, const char* path) {
-    return release(buildingCopy(builder).makeFromFile(toSkString(path).c_str()));
+    return release(buildFromFile(buildingCopy(builder), toSkString(path).c_str()));
 }
 
-// The stream shares the host's data for the build only; no data builds from no bytes.
+// The build shares the host's data, and keeps nothing of it; no data builds from no bytes.
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromData(int64_t builder, int64_t data) {
-    SkMemoryStream stream(sk_ref_sp(ptr<SkData>(data)));
-    return release(buildingCopy(builder).make(&stream));
+    return release(buildFromData(buildingCopy(builder), sk_ref_sp(ptr<SkData>(data))));
 }

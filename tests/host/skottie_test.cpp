@@ -37,6 +37,9 @@ constexpr int32_t kError = 1;  // skottie::Logger::Level::kError
 const char* const kSlidingBar = TRAMU_TEST_DATA_DIR "/skottie/sliding_bar.json";
 // 100 x 60, one text layer: "HH" in blue DejaVu Sans, 40 units high.
 const char* const kBlueText = TRAMU_TEST_DATA_DIR "/skottie/blue_text.json";
+// The same with U+1F600 for text, written as the escaped surrogate pair below.
+const char* const kEscapedSmiley = TRAMU_TEST_DATA_DIR "/skottie/escaped_smiley.json";
+const std::string kEscapedPair = "\\ud83d\\ude00";
 
 std::string fileText(const char* path) {
     std::ifstream in(path);
@@ -459,17 +462,30 @@ TEST_F(AnimationBuilderTest, BuilderKeepsItsOwnReferenceToTheFontManager) {
     EXPECT_EQ(refCount(fonts.get()), 1);
 }
 
+// A text animation's first frame drawn on 100 x 60.
+void renderFirstFrame(int64_t animation, const HostCanvas& target) {
+    org_brondel_skia_skottie_Animation__1nSeek(animation, 0, 0);
+    org_brondel_skia_skottie_Animation__1nRender(animation, target.canvas(), 0, 0, 100, 60, 0);
+}
+
 // How many pure blue pixels the blue-text animation's first frame draws on 100 x 60; 0 without one.
 int bluePixelsOfFirstFrame(int64_t animation) {
     if (!animation) return 0;
-    org_brondel_skia_skottie_Animation__1nSeek(animation, 0, 0);
     HostCanvas target(100, 60);
-    org_brondel_skia_skottie_Animation__1nRender(animation, target.canvas(), 0, 0, 100, 60, 0);
+    renderFirstFrame(animation, target);
     int blue = 0;
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 100; ++x) blue += target.pixel(x, y) == 0xFF0000FF;
     }
     return blue;
+}
+
+// The pixels of a text animation's first frame; none without an animation.
+std::vector<uint8_t> firstFrame(const Owned& animation) {
+    if (!animation) return {};
+    HostCanvas target(100, 60);
+    renderFirstFrame(animation.get(), target);
+    return target.rgba();
 }
 
 // Text layers are set with the host's font manager, or with the system's fonts when it gives none
@@ -492,6 +508,47 @@ TEST_F(AnimationBuilderTest, TextIsDrawnWithTheHostsOrTheSystemsFonts) {
 TEST(Animation, PlainMakersSetTextWithTheSystemsFonts) {
     Owned text = animation(org_brondel_skia_skottie_Animation__1nMakeFromFile(kBlueText));
     EXPECT_GT(bluePixelsOfFirstFrame(text.get()), 100);
+}
+
+// Many writers store a character beyond U+FFFF as an escaped surrogate pair; read escape by
+// escape, the pair would be two unpaired surrogates, drawn as two missing-glyph boxes.
+TEST(Animation, EveryMakerDrawsAnEscapedSurrogatePairAsTheCharacterItPairsInto) {
+    const std::string escaped = fileText(kEscapedSmiley);
+    ASSERT_NE(escaped.find(kEscapedPair), std::string::npos);
+    const auto withText = [&](const std::string& text) {
+        return std::string(escaped).replace(escaped.find(kEscapedPair), kEscapedPair.size(), text);
+    };
+    const auto fromString = [](const std::string& json) {
+        return firstFrame(animation(org_brondel_skia_skottie_Animation__1nMakeFromString(json.c_str())));
+    };
+    const std::vector<uint8_t> smiley = fromString(withText("\xF0\x9F\x98\x80"));
+    ASSERT_FALSE(smiley.empty());
+    EXPECT_NE(fromString(withText("\\ude00\\ud83d")), smiley) << "two lone surrogates draw something else";
+    EXPECT_NE(fromString(withText("")), smiley) << "no text draws something else";
+
+    Owned data = dataOf(escaped);
+    Owned b = builder();
+    const std::string upperCase = withText("\\uD83D\\uDE00");
+    struct Route {
+        const char* name;
+        Owned made;
+    };
+    const Route routes[] = {
+            {"string", animation(org_brondel_skia_skottie_Animation__1nMakeFromString(escaped.c_str()))},
+            {"file", animation(org_brondel_skia_skottie_Animation__1nMakeFromFile(kEscapedSmiley))},
+            {"data", animation(org_brondel_skia_skottie_Animation__1nMakeFromData(data.get()))},
+            {"builder, string",
+             animation(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(b.get(), escaped.c_str()))},
+            {"builder, file",
+             animation(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(b.get(), kEscapedSmiley))},
+            {"builder, data",
+             animation(org_brondel_skia_skottie_AnimationBuilder__1nBuildFromData(b.get(), data.get()))},
+            {"upper-case hex", animation(org_brondel_skia_skottie_Animation__1nMakeFromString(upperCase.c_str()))},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        EXPECT_EQ(firstFrame(route.made), smiley);
+    }
 }
 
 TEST(Logger, LoggerWithoutACallbackReleasesNothing) {
