@@ -48,13 +48,22 @@ const std::string kGenericAliases = R"(
 )";
 const std::string kGenerics = kSansSerifByDefault + kGenericAliases;
 
-// A scratch folder with a font configuration and fontconfig's cache in it, removed with
-// everything in it.
+// Each child reads a few fonts and, for the rescan, waits three seconds: a hang or a runaway
+// allocation ends it long before ctest's own limit would.
+constexpr unsigned kTimeLimit = 30;
+
+// A scratch folder of the test's own under the build tree's test output, with a font
+// configuration and fontconfig's cache in it, removed with everything in it.
 class FontConfiguration {
 public:
     explicit FontConfiguration(const std::string& body) {
-        char pattern[] = "/tmp/tramu-fontconfig-XXXXXX";
-        fRoot = mkdtemp(pattern);
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const fs::path parent = fs::path(TRAMU_TEST_OUTPUT_DIR) / "fontconfig";
+        fs::create_directories(parent);
+        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        std::string pattern = (parent / (name + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder under " << parent;
+        fRoot = pattern;
         std::ofstream(fRoot / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>"
                                              << (fRoot / "cache").string() << "</cachedir>\n"
                                              << body << "\n</fontconfig>\n";
@@ -70,13 +79,11 @@ public:
 
     // What the probe prints in a child process that reads only this configuration.
     std::string run(const std::function<std::string()>& probe) const {
-        const tramu_test::ChildOutcome outcome = tramu_test::runInChild([&] {
+        return tramu_test::outputOfChild([&] {
             setenv("FONTCONFIG_FILE", (fRoot / "fonts.conf").c_str(), 1);
             FcInitReinitialize();
             std::fputs(probe().c_str(), stdout);
-        });
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
-        return outcome.out;
+        }, kTimeLimit);
     }
 
 private:
