@@ -209,8 +209,13 @@ TEST_F(Platform, CharacterFallbackPrefersTheFamilyAskedForThenTheStyle) {
         EXPECT_EQ(matchCharacter(c.family, c.style, {}, c.character), c.expected)
                 << (c.family ? c.family : "null") << " " << std::hex << c.character;
     }
-    // Null tags are empty ones; a most significant tag that fits nothing changes nothing.
+    // Null tags are empty ones; a most significant tag that fits nothing changes nothing, nor
+    // does one longer than ICU's usual locale buffer.
     EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {nullptr, "xx-Zzzz"}, hebrew), "DejaVu Sans 50190");
+    std::string longTag = "en-x";
+    while (longTag.size() < 157) longTag += "-abcdefgh";
+    longTag.resize(157);
+    EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {longTag.c_str()}, hebrew), "DejaVu Sans 50190");
 }
 
 // Managers made and asked on several threads at once answer as one thread's do.

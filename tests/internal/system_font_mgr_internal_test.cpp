@@ -293,6 +293,57 @@ TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
     }
 }
 
+// Emoji presentation is a script of its own, with or without a language.
+TEST(FontLanguages, TheEmojiScriptAsksForEmojiPresentation) {
+    struct Case {
+        std::vector<const char*> tags;
+        std::vector<std::string> names;
+        bool emoji;
+    };
+    const std::string plain = FontLanguages(nullptr, 0).key();
+    for (const Case& c : {Case{{"und-Zsye"}, {}, true}, Case{{"und-Zsye", "en"}, {"en"}, true},
+                          Case{{"ja-Zsye"}, {"ja"}, true}, Case{{"en"}, {"en"}, false},
+                          Case{{"und-Zsym"}, {}, false}, Case{{}, {}, false}}) {
+        const FontLanguages languages(c.tags.data(), static_cast<int>(c.tags.size()));
+        const std::string first = c.tags.empty() ? "none" : c.tags[0];
+        EXPECT_EQ(languages.fontconfigNames(), c.names) << first;
+        EXPECT_EQ(languages.emojiPresentation(), c.emoji) << first;
+        if (c.names.empty()) EXPECT_EQ(languages.key() == plain, !c.emoji) << first;
+    }
+}
+
+// A well-formed tag of exactly `length` characters: the language, then private-use subtags.
+std::string longTag(const std::string& language, size_t length) {
+    std::string tag = language + "-x";
+    while (tag.size() < length) {
+        const size_t left = length - tag.size();
+        const size_t subtag = left > 9 ? std::min<size_t>(8, left - 3) : left - 1;
+        tag += "-" + std::string("abcdefgh").substr(0, subtag);
+    }
+    return tag;
+}
+
+// Tags come from text and hosts: any length, any bytes. A long tag still gives its language;
+// one ICU cannot read gives nothing.
+TEST(FontLanguages, TagsOfAnyLengthOrBytesAreReadSafely) {
+    for (size_t length = 150; length <= 400; ++length) {
+        const std::string tag = longTag("ar", length);
+        ASSERT_EQ(tag.size(), length);
+        const char* tags[] = {tag.c_str()};
+        EXPECT_EQ(FontLanguages(tags, 1).fontconfigNames(), std::vector<std::string>{"ar"}) << tag;
+    }
+    const std::string junk(300, '\xff');
+    struct Case {
+        std::string tag;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{"\xff\xfe", {}}, Case{"\xc3\x28-ar", {}}, Case{"he-\x80", {"he"}}, Case{junk, {}},
+                          Case{"ja-" + junk, {"ja"}}, Case{"zh-Hant-" + std::string(200, '-'), {"zh-tw"}}}) {
+        const char* tags[] = {c.tag.c_str()};
+        EXPECT_EQ(FontLanguages(tags, 1).fontconfigNames(), c.names) << c.tag;
+    }
+}
+
 TEST(FontLanguages, HanTextPrefersTheRegionalVariantItIsTaggedWith) {
     // A family naming the tag's region suits best (2), one naming no region a little (1), one
     // naming another region not at all (0); without Han languages, every family suits.
