@@ -64,6 +64,27 @@ bool hasFamily(const FcPattern* font, const char* name) {
     return false;
 }
 
+// The families a request holds to once the configuration has substituted it: the name itself and
+// the aliases bound to it strongly. The weakly bound ones are suggestions, down to the default
+// family that ends every request.
+std::vector<std::string> stronglyBound(const FcPattern* request) {
+    std::vector<std::string> families;
+    FcValue value;
+    FcValueBinding binding = FcValueBindingWeak;
+    for (int i = 0; FcPatternGetWithBinding(request, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+        if (binding != FcValueBindingWeak && value.type == FcTypeString) {
+            families.emplace_back(reinterpret_cast<const char*>(value.u.s));
+        }
+    }
+    return families;
+}
+
+// The generic families every configuration gives a family to.
+bool isGeneric(const std::string& family) {
+    return strcasecmp(family.c_str(), "sans-serif") == 0 || strcasecmp(family.c_str(), "serif") == 0 ||
+           strcasecmp(family.c_str(), "monospace") == 0;
+}
+
 struct PatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
@@ -174,7 +195,6 @@ SystemFontCatalogue::SystemFontCatalogue(FcConfig* config) : fConfig(config) {
     }
     groupFamilies(names);
     fTypefaces.resize(fFaces.size());
-    fUnknownSubstitutes = substitutes("\x7f");
 }
 
 SystemFontCatalogue::~SystemFontCatalogue() { FcConfigDestroy(fConfig); }
@@ -193,43 +213,40 @@ void SystemFontCatalogue::groupFamilies(const std::vector<SkString>& names) {
     }
 }
 
-std::vector<std::string> SystemFontCatalogue::substitutes(const char* name) const {
-    Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
-    FcConfigSubstitute(fConfig, pattern.get(), FcMatchPattern);
-    std::vector<std::string> families;
-    for (int i = 0; const char* family = stringOf(pattern.get(), FC_FAMILY, i); ++i) {
-        if (std::strcmp(family, name) != 0) families.emplace_back(family);
-    }
-    return families;
-}
-
-int SystemFontCatalogue::matchFamilyLocked(const char* name, const SkFontStyle& style) const {
+SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const char* name,
+                                                                        const SkFontStyle& style) const {
     return remember(fFamilyMatches, styleKey(style) + " " + (name ? name : ""), kKeptMatches, [&] {
         const Pattern pattern = request(fConfig, name, style);
         FcResult result = FcResultNoMatch;
         const Pattern match(FcFontMatch(fConfig, pattern.get(), &result));
         const auto found = match ? fFaceByFile.find(fileKey(match.get())) : fFaceByFile.end();
-        if (found == fFaceByFile.end()) return -1;
-        // fontconfig always matches something; a name stands for a family when it is the
-        // family's own or the configuration says something of it that it does not say of any name.
-        const bool named = !name || !*name || hasFamily(fFaces[found->second].font, name) ||
-                           substitutes(name) != fUnknownSubstitutes;
-        return named ? fFaces[found->second].family : -1;
+        if (found == fFaceByFile.end()) return FamilyMatch{};
+        // fontconfig always matches something: a name stands for the family matched when the
+        // request holds to it, or when the name is generic and so means whatever the
+        // configuration makes of it. A family that is not installed is then not found, and
+        // callers go on to their next family as they would on other platforms.
+        const std::vector<std::string> bound = stronglyBound(pattern.get());
+        const bool held = !name || !*name || std::any_of(bound.begin(), bound.end(), [&](const std::string& family) {
+                              return isGeneric(family) || hasFamily(fFaces[found->second].font, family.c_str());
+                          });
+        return FamilyMatch{fFaces[found->second].family, held};
     });
 }
 
 int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
-    return matchFamilyLocked(name, style);
+    const FamilyMatch match = matchFamilyLocked(name, style);
+    return match.held ? match.family : -1;
 }
 
-SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
+SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(const FamilyMatch& match,
+                                                                      const SkFontStyle& style,
                                                                       const FontLanguages& languages) const {
-    const std::string key = std::to_string(family) + " " + styleKey(style) + " " + languages.key();
+    const std::string key = std::to_string(match.family) + (match.held ? " held " : " ") + styleKey(style) + " " +
+                            languages.key();
     return remember(fFallbackOrders, key, kKeptMatches, [&] {
-        const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
-                                        languages.fontconfigNames());
+        const Pattern pattern = request(fConfig, match.family < 0 ? nullptr : fFamilies[match.family].name.c_str(),
+                                        style, languages.fontconfigNames());
         // Sorting without the character, fontconfig would let the faces that do not have it
         // satisfy the languages: languages are weighed per character instead, as fontconfig
         // does, and a language no font has leaves the rest of its order alone.
@@ -248,7 +265,7 @@ SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int famil
     });
 }
 
-int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
+int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int asked, const FontLanguages& languages,
                                        SkUnichar character) const {
     UErrorCode status = U_ZERO_ERROR;
     const bool han = uscript_getScript(character, &status) == USCRIPT_HAN;
@@ -268,7 +285,7 @@ int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, c
     for (int face : order.faces) {
         if (!FcCharSetHasChar(fFaces[face].coverage, character)) continue;
         // The family asked for answers whenever it can.
-        if (fFaces[face].family == family) return face;
+        if (fFaces[face].family == asked) return face;
         const int faceRank = rank(face);
         if (found < 0 || faceRank < foundRank) {
             found = face;
@@ -282,10 +299,10 @@ int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, c
 int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
                                         SkUnichar character) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
-    const int family = matchFamilyLocked(name, style);
-    FallbackOrder& order = fallbackOrder(family, style, languages);
+    const FamilyMatch match = matchFamilyLocked(name, style);
+    FallbackOrder& order = fallbackOrder(match, style, languages);
     return remember(order.answers, character, kKeptCharacters,
-                    [&] { return firstCovering(order, family, languages, character); });
+                    [&] { return firstCovering(order, match.held ? match.family : -1, languages, character); });
 }
 
 sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {

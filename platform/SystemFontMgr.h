@@ -47,9 +47,11 @@ public:
     // Sorted by name, without regard to ASCII case. A face's family is its first family name.
     const std::vector<SystemFamily>& families() const { return fFamilies; }
 
-    // The family fontconfig matches to the name and style: the family of that name, or the one
-    // the configuration puts in its place (`sans-serif`, aliases). -1 when the name is neither
-    // installed nor known to the configuration. A null or empty name asks for the default family.
+    // The family fontconfig matches to the name and style: the family of that name, or one the
+    // configuration binds the name to strongly (binding "same" or "strong"); -1 for any other,
+    // since fontconfig ends every request in the default family. A generic name (`sans-serif`,
+    // `serif`, `monospace`, or one the configuration binds strongly to them) means whatever the
+    // configuration makes of it, and a null or empty name the default family.
     int matchFamily(const char* name, const SkFontStyle& style) const;
     // A face with a glyph for the character: the family's nearest to the style when it has one,
     // else the one that the languages (as fontconfig ranks fonts for them), the Han region and
@@ -65,15 +67,22 @@ public:
 private:
     explicit SystemFontCatalogue(FcConfig* config);
     void groupFamilies(const std::vector<SkString>& names);
-    // The configuration's families in the order it substitutes them for the name, without it.
-    std::vector<std::string> substitutes(const char* name) const;
-    int matchFamilyLocked(const char* name, const SkFontStyle& style) const;
+    // The family of the face fontconfig matches (-1 without fonts), and whether the request holds
+    // to it, as matchFamily says; fontconfig's order for a character starts from that family
+    // either way, as it does for the configuration's weak aliases.
+    struct FamilyMatch {
+        int family = -1;
+        bool held = false;
+    };
+    FamilyMatch matchFamilyLocked(const char* name, const SkFontStyle& style) const;
     struct FallbackOrder {
         std::vector<int> faces;
         std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
     };
-    FallbackOrder& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
-    int firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
+    FallbackOrder& fallbackOrder(const FamilyMatch& match, const SkFontStyle& style,
+                                 const FontLanguages& languages) const;
+    // `asked` is the family held to, -1 for none.
+    int firstCovering(const FallbackOrder& order, int asked, const FontLanguages& languages,
                       SkUnichar character) const;
 
     FcConfig* fConfig;
@@ -82,10 +91,8 @@ private:
     // Faces by font file and index, as match results name them.
     std::unordered_map<std::string, int> fFaceByFile;
     std::unordered_map<const FcPattern*, int> fFaceByPattern;
-    // What the configuration substitutes for a family it has never heard of.
-    std::vector<std::string> fUnknownSubstitutes;
     // Families by name and style.
-    mutable std::map<std::string, int> fFamilyMatches;
+    mutable std::map<std::string, FamilyMatch> fFamilyMatches;
     // Faces in fontconfig's order, languages aside, by family, style and languages.
     mutable std::map<std::string, FallbackOrder> fFallbackOrders;
     mutable std::mutex fTypefacesMutex;

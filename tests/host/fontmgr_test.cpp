@@ -96,7 +96,18 @@ TEST_F(Platform, FamilyStyleMatchFindsTheNearestFace) {
                  Case{"sans-serif", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
                  Case{"serif", kNormal, "DejaVu Serif 50190", "DejaVu Serif 50190"},
                  Case{"monospace", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
+                 // So do fontconfig's own spellings of them, and a family bound strongly to one installed.
+                 Case{"sans", kNormal, "DejaVu Sans 50190", "DejaVu Sans 50190"},
+                 Case{"mono", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
+                 Case{"Bitstream Vera Sans", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
+                 // A family not installed is not found, whatever the configuration suggests for it.
                  Case{"No Such Family", kBold, "none", "DejaVu Sans 502bc"},
+                 Case{"Helvetica", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"Noto Sans", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"Times New Roman", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"Comic Sans MS", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"cursive", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"fantasy", kNormal, "none", "DejaVu Sans 50190"},
                  // A null name reaches the manager empty, and means the default family.
                  Case{nullptr, kItalic, "DejaVu Sans 1050190", "DejaVu Sans 1050190"},
          }) {
@@ -131,9 +142,11 @@ TEST_F(Platform, MatchFamilyIgnoresCaseAndNeverAnswersNull) {
     }
     EXPECT_NE(std::find(interNames.begin(), interNames.end(), "Semi Bold"), interNames.end());
 
-    Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "No Such Family"));
-    ASSERT_NE(none.get(), 0);
-    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0);
+    for (const char* missing : {"No Such Family", "Helvetica", "Noto Sans", "cursive"}) {
+        Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), missing));
+        ASSERT_NE(none.get(), 0);
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0) << missing;
+    }
     Ref byDefault(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), ""));
     Ref sans(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "DejaVu Sans"));
     EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(byDefault.get()), org_brondel_skia_FontStyleSet__1nCount(sans.get()))

@@ -227,6 +227,26 @@ TEST(FontCollection, AnswersAreRememberedAcrossNewManagersAndStylesAreClamped) {
               std::vector<std::string>{"DejaVu Sans Mono"});
 }
 
+// A family the platform has not installed is not found, however the font configuration names it
+// (as a default for sans-serif or cursive, or among sans-serif's preferences): the paragraph is
+// set in the next family. One the configuration binds strongly to an installed family is that family.
+TEST(FontCollection, AParagraphGoesOnPastFamiliesNotInstalled) {
+    Ref c = tramu_test::platformFontCollection();
+    const auto painted = [&](std::vector<const char*> families) {
+        Owned style = tramu_test::familiesStyle(families, 24);
+        Owned paragraph = tramu_test::buildParagraph(c.get(), "Hamburgefonstiv", style.get(), 300);
+        return tramu_test::paintedOnWhite(paragraph.get(), 300, 40);
+    };
+    const std::vector<uint32_t> inter = painted({"Inter"}), dejaVu = painted({"DejaVu Sans"});
+    ASSERT_NE(inter, dejaVu);
+    EXPECT_EQ(painted({"Noto Sans", "Inter"}), inter);
+    EXPECT_EQ(painted({"Helvetica", "Comic Sans MS", "cursive", "Inter"}), inter);
+    EXPECT_EQ(painted({"Bitstream Vera Sans", "Inter"}), dejaVu);
+    EXPECT_EQ(findTypefaces(c.get(), {"Noto Sans", "Times New Roman", "Inter", "Bitstream Vera Sans"},
+                            tramu_test::kNormal),
+              (std::vector<std::string>{"Inter", "DejaVu Sans"}));
+}
+
 // --- Paragraph cache ------------------------------------------------------------------------------
 
 TEST(ParagraphCache, IsABorrowedPartOfItsCollection) {

@@ -142,6 +142,56 @@ TEST(SystemFontMgr, FollowsTheConfiguration) {
     }
 }
 
+// fontconfig ends every request in the default family, after whatever the configuration
+// suggests for it: a family is found when it is installed or bound strongly to one that is, and a
+// generic name means what the configuration says. The legacy maker still gives the default
+// family, and a character's fallback still starts where fontconfig's order for the name does.
+TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
+    const FontConfiguration config("<dir>" + kDejaVu.string() + "</dir><dir>" + kInter.string() + "</dir>" + R"(
+  <alias binding="same"><family>Arial</family><accept><family>Inter</family></accept></alias>
+  <alias binding="strong"><family>UI Sans</family><prefer><family>Inter</family></prefer></alias>
+  <alias binding="same"><family>Code</family><accept><family>monospace</family></accept></alias>
+  <alias binding="same"><family>Helvetica</family><accept><family>Nimbus Sans</family></accept></alias>
+  <alias><family>Helvetica</family><default><family>sans-serif</family></default></alias>
+  <alias><family>Noto Sans</family><prefer><family>Inter</family></prefer></alias>
+  <alias><family>UI Mono</family><prefer><family>monospace</family></prefer></alias>
+  <alias><family>cursive</family><prefer><family>Comic Sans MS</family></prefer></alias>
+)" + kGenerics);
+    struct Case {
+        const char* family;
+        // The family matched, whether its style set has faces, the legacy maker's family, and
+        // the family that 'A' falls back to.
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+            {"inter", "Inter | faces | Inter | Inter"},
+            {"Arial", "Inter | faces | Inter | Inter"},
+            {"UI Sans", "Inter | faces | Inter | Inter"},
+            {"Code", "DejaVu Sans Mono | faces | DejaVu Sans Mono | DejaVu Sans Mono"},
+            {"sans-serif", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"Helvetica", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {"Noto Sans", "none | no faces | DejaVu Sans | Inter"},
+            {"UI Mono", "none | no faces | DejaVu Sans | DejaVu Sans Mono"},
+            {"cursive", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {"Nothing", "none | no faces | DejaVu Sans | DejaVu Sans"},
+    };
+    std::string expected;
+    for (const Case& c : cases) expected += c.expected + "\n";
+    EXPECT_EQ(config.run([&] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        std::string found;
+        for (const Case& c : cases) {
+            found += describe(manager->matchFamilyStyle(c.family, {})) + " | " +
+                     (manager->matchFamily(c.family)->count() > 0 ? "faces" : "no faces") + " | " +
+                     describe(manager->legacyMakeTypeface(c.family, {})) + " | " +
+                     describe(manager->matchFamilyStyleCharacter(c.family, {}, nullptr, 0, 'A')) + "\n";
+        }
+        return found;
+    }),
+              expected);
+}
+
 TEST(SystemFontMgr, SeesTheFoldersTheConfigurationAdds) {
     // A relative folder is found beside the configuration file.
     const FontConfiguration config("<dir prefix=\"relative\">fonts</dir>" + kGenerics);
