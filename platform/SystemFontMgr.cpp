@@ -188,8 +188,10 @@ SystemFontCatalogue::SystemFontCatalogue(FcConfig* config) : fConfig(config) {
                 !fFaceByFile.emplace(key, static_cast<int>(fFaces.size())).second) {
                 continue;
             }
+            FcBool color = FcFalse;
+            FcPatternGetBool(font, FC_COLOR, 0, &color);
             fFaceByPattern.emplace(font, static_cast<int>(fFaces.size()));
-            fFaces.push_back({font, coverage, languages, styleOf(font), -1});
+            fFaces.push_back({font, coverage, languages, styleOf(font), -1, color == FcTrue});
             names.emplace_back(family);
         }
     }
@@ -267,6 +269,12 @@ SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(const Fam
 
 int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int asked, const FontLanguages& languages,
                                        SkUnichar character) const {
+    // Only a colour font draws emoji presentation as asked: such a face comes before all others.
+    if (languages.emojiPresentation()) {
+        for (int face : order.faces) {
+            if (fFaces[face].color && FcCharSetHasChar(fFaces[face].coverage, character)) return face;
+        }
+    }
     UErrorCode status = U_ZERO_ERROR;
     const bool han = uscript_getScript(character, &status) == USCRIPT_HAN;
     const std::vector<std::string>& names = languages.fontconfigNames();

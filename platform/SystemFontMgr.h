@@ -25,6 +25,7 @@ struct SystemFace {
     const FcLangSet* languages;
     SkFontStyle style;
     int family;
+    bool color;  // colour glyphs, as emoji fonts have
 };
 
 struct SystemFamily {
@@ -53,9 +54,10 @@ public:
     // `serif`, `monospace`, or one the configuration binds strongly to them) means whatever the
     // configuration makes of it, and a null or empty name the default family.
     int matchFamily(const char* name, const SkFontStyle& style) const;
-    // A face with a glyph for the character: the family's nearest to the style when it has one,
-    // else the one that the languages (as fontconfig ranks fonts for them), the Han region and
-    // then fontconfig's order for the family and style put first; -1 when no face has one.
+    // A face with a glyph for the character: for emoji presentation a colour face when one has
+    // it; else the family's nearest to the style when it has one, else the one that the
+    // languages (as fontconfig ranks fonts for them), the Han region and then fontconfig's order
+    // for the family and style put first; -1 when no face has one.
     int matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
                        SkUnichar character) const;
 

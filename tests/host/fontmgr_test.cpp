@@ -1,5 +1,5 @@
-// The platform font manager over the fonts the tests' font configuration lists (DejaVu and
-// Inter), the empty manager, and the style sets they hand out.
+// The platform font manager over the fonts the tests' font configuration lists (DejaVu, Inter
+// and Noto Color Emoji), the empty manager, and the style sets they hand out.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -54,7 +54,7 @@ struct Platform : ::testing::Test {
 TEST_F(Platform, ListsTheConfiguredFamiliesInNameOrder) {
     const std::vector<std::string> names = families();
     EXPECT_EQ(names, (std::vector<std::string>{"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Mono",
-                                               "DejaVu Serif", "Inter", "Inter Display"}));
+                                               "DejaVu Serif", "Inter", "Inter Display", "Noto Color Emoji"}));
     for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
         Ref set(org_brondel_skia_FontMgr__1nMakeStyleSet(manager.get(), i));
         EXPECT_GT(org_brondel_skia_FontStyleSet__1nCount(set.get()), 0) << names[i];
@@ -229,6 +229,29 @@ TEST_F(Platform, CharacterFallbackPrefersTheFamilyAskedForThenTheStyle) {
     while (longTag.size() < 157) longTag += "-abcdefgh";
     longTag.resize(157);
     EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {longTag.c_str()}, hebrew), "DejaVu Sans 50190");
+}
+
+// Emoji presentation (the script Zsye, as a paragraph asks for emoji) wants colour glyphs: the
+// colour emoji font answers for the characters it has, before any other family. Other requests
+// keep fontconfig's order, where DejaVu Sans comes first.
+TEST_F(Platform, EmojiPresentationPrefersTheColourEmojiFont) {
+    const int32_t grinning = 0x1F600, heart = 0x2764;
+    struct Case {
+        const char* family;
+        std::vector<const char*> tags;
+        int32_t character;
+        std::string expected;
+    };
+    for (const Case& c : {Case{nullptr, {}, grinning, "DejaVu Sans 50190"},
+                          Case{nullptr, {"und-Zsye"}, grinning, "Noto Color Emoji 50190"},
+                          Case{nullptr, {"und-Zsye", "en-US"}, heart, "Noto Color Emoji 50190"},
+                          Case{"DejaVu Serif", {"ja-Zsye"}, grinning, "Noto Color Emoji 50190"},
+                          Case{nullptr, {"en"}, heart, "DejaVu Sans 50190"},
+                          Case{nullptr, {"und-Zsye"}, 'A', "DejaVu Sans 50190"},
+                          Case{"DejaVu Serif", {"und-Zsye"}, 'A', "DejaVu Serif 50190"}}) {
+        EXPECT_EQ(matchCharacter(c.family, kNormal, c.tags, c.character), c.expected)
+                << (c.tags.empty() ? "no tags" : c.tags[0]) << " " << std::hex << c.character;
+    }
 }
 
 // Managers made and asked on several threads at once answer as one thread's do.

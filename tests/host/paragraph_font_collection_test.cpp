@@ -1,6 +1,7 @@
 // Font collections and their paragraph cache as a host fills, asks and releases them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,26 @@ TEST(FontCollection, AParagraphGoesOnPastFamiliesNotInstalled) {
     EXPECT_EQ(findTypefaces(c.get(), {"Noto Sans", "Times New Roman", "Inter", "Bitstream Vera Sans"},
                             tramu_test::kNormal),
               (std::vector<std::string>{"Inter", "DejaVu Sans"}));
+}
+
+// An emoji that the style's families lack falls back with emoji presentation, to the colour emoji
+// font, whose glyphs keep their own colours in a black paint. A character fallback that does not
+// ask for emoji presentation keeps fontconfig's order, DejaVu Sans first.
+TEST(FontCollection, EmojiFallBackToTheColourEmojiFont) {
+    Ref c = tramu_test::platformFontCollection();
+    Owned black = tramu_test::familiesStyle({"Inter"}, 40, 0xFF000000);
+    Owned paragraph = tramu_test::buildParagraph(c.get(), "\xF0\x9F\x98\x80", black.get(), 100);
+    const std::vector<uint32_t> pixels = tramu_test::paintedOnWhite(paragraph.get(), 100, 60);
+    const auto coloured = std::count_if(pixels.begin(), pixels.end(), [](uint32_t argb) {
+        const int red = argb >> 16 & 0xFF, green = argb >> 8 & 0xFF, blue = argb & 0xFF;
+        return std::max({red, green, blue}) - std::min({red, green, blue}) > 64;
+    });
+    EXPECT_GT(coloured, 100);
+
+    const char* inter[] = {"Inter"};
+    EXPECT_EQ(familyOrNone(org_brondel_skia_paragraph_FontCollection__1nDefaultFallbackChar(
+                      c.get(), 0x1F600, inter, 1, tramu_test::kNormal, "en")),
+              "DejaVu Sans");
 }
 
 // --- Paragraph cache ------------------------------------------------------------------------------
