@@ -107,6 +107,21 @@ std::string families(const SkFontMgr& manager) {
     return names;
 }
 
+// Under the configuration, what the probe says of each case, asking one new manager, is what
+// the case expects.
+template <typename Case, typename Probe>
+void expectEach(const FontConfiguration& config, const std::vector<Case>& cases, Probe probe) {
+    std::string expected;
+    for (const Case& c : cases) expected += c.expected + "\n";
+    EXPECT_EQ(config.run([&] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        std::string found;
+        for (const Case& c : cases) found += probe(*manager, c) + "\n";
+        return found;
+    }),
+              expected);
+}
+
 TEST(SystemFontMgr, FollowsTheConfiguration) {
     const std::string dirs = "<dir>" + kDejaVu.string() + "</dir><dir>" + kInter.string() + "</dir>";
     const auto sansSerif = [] {
@@ -176,20 +191,12 @@ TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
             {"cursive", "none | no faces | DejaVu Sans | DejaVu Sans"},
             {"Nothing", "none | no faces | DejaVu Sans | DejaVu Sans"},
     };
-    std::string expected;
-    for (const Case& c : cases) expected += c.expected + "\n";
-    EXPECT_EQ(config.run([&] {
-        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
-        std::string found;
-        for (const Case& c : cases) {
-            found += describe(manager->matchFamilyStyle(c.family, {})) + " | " +
-                     (manager->matchFamily(c.family)->count() > 0 ? "faces" : "no faces") + " | " +
-                     describe(manager->legacyMakeTypeface(c.family, {})) + " | " +
-                     describe(manager->matchFamilyStyleCharacter(c.family, {}, nullptr, 0, 'A')) + "\n";
-        }
-        return found;
-    }),
-              expected);
+    expectEach(config, cases, [](SkFontMgr& manager, const Case& c) {
+        return describe(manager.matchFamilyStyle(c.family, {})) + " | " +
+               (manager.matchFamily(c.family)->count() > 0 ? "faces" : "no faces") + " | " +
+               describe(manager.legacyMakeTypeface(c.family, {})) + " | " +
+               describe(manager.matchFamilyStyleCharacter(c.family, {}, nullptr, 0, 'A'));
+    });
 }
 
 TEST(SystemFontMgr, SeesTheFoldersTheConfigurationAdds) {
@@ -245,20 +252,11 @@ struct CharacterCase {
 
 // Each case's character match under the configuration finds what the case expects.
 void expectCharacterMatches(const FontConfiguration& config, const std::vector<CharacterCase>& cases) {
-    std::string expected;
-    for (const CharacterCase& c : cases) expected += c.expected + "\n";
-    EXPECT_EQ(config.run([&] {
-        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
-        std::string found;
-        for (const CharacterCase& c : cases) {
-            std::vector<const char*> tags = c.tags;
-            found += describe(manager->matchFamilyStyleCharacter(c.family, c.style, tags.data(),
-                                                                 static_cast<int>(tags.size()), c.character)) +
-                     "\n";
-        }
-        return found;
-    }),
-              expected);
+    expectEach(config, cases, [](SkFontMgr& manager, const CharacterCase& c) {
+        std::vector<const char*> tags = c.tags;
+        return describe(manager.matchFamilyStyleCharacter(c.family, c.style, tags.data(),
+                                                          static_cast<int>(tags.size()), c.character));
+    });
 }
 
 // U+1D670 (monospace A) is in DejaVu Sans Mono and DejaVu Math TeX Gyre only; Mono also
