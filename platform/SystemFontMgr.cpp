@@ -241,14 +241,12 @@ int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style)
     return match.held ? match.family : -1;
 }
 
-SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(const FamilyMatch& match,
-                                                                      const SkFontStyle& style,
+SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
                                                                       const FontLanguages& languages) const {
-    const std::string key = std::to_string(match.family) + (match.held ? " held " : " ") + styleKey(style) + " " +
-                            languages.key();
+    const std::string key = std::to_string(family) + " " + styleKey(style) + " " + languages.key();
     return remember(fFallbackOrders, key, kKeptMatches, [&] {
-        const Pattern pattern = request(fConfig, match.family < 0 ? nullptr : fFamilies[match.family].name.c_str(),
-                                        style, languages.fontconfigNames());
+        const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
+                                        languages.fontconfigNames());
         // Sorting without the character, fontconfig would let the faces that do not have it
         // satisfy the languages: languages are weighed per character instead, as fontconfig
         // does, and a language no font has leaves the rest of its order alone.
@@ -267,7 +265,7 @@ SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(const Fam
     });
 }
 
-int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int asked, const FontLanguages& languages,
+int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
                                        SkUnichar character) const {
     // Only a colour font draws emoji presentation as asked: such a face comes before all others.
     if (languages.emojiPresentation()) {
@@ -293,7 +291,7 @@ int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int asked, co
     for (int face : order.faces) {
         if (!FcCharSetHasChar(fFaces[face].coverage, character)) continue;
         // The family asked for answers whenever it can.
-        if (fFaces[face].family == asked) return face;
+        if (fFaces[face].family == family) return face;
         const int faceRank = rank(face);
         if (found < 0 || faceRank < foundRank) {
             found = face;
@@ -308,9 +306,9 @@ int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& sty
                                         SkUnichar character) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
     const FamilyMatch match = matchFamilyLocked(name, style);
-    FallbackOrder& order = fallbackOrder(match, style, languages);
+    FallbackOrder& order = fallbackOrder(match.family, style, languages);
     return remember(order.answers, character, kKeptCharacters,
-                    [&] { return firstCovering(order, match.held ? match.family : -1, languages, character); });
+                    [&] { return firstCovering(order, match.family, languages, character); });
 }
 
 sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {

@@ -70,8 +70,8 @@ private:
     explicit SystemFontCatalogue(FcConfig* config);
     void groupFamilies(const std::vector<SkString>& names);
     // The family of the face fontconfig matches (-1 without fonts), and whether the request holds
-    // to it, as matchFamily says; fontconfig's order for a character starts from that family
-    // either way, as it does for the configuration's weak aliases.
+    // to it, as matchFamily says. Per-character fallback starts from that family either way, as
+    // fontconfig does for the configuration's weak aliases, and lets it answer first.
     struct FamilyMatch {
         int family = -1;
         bool held = false;
@@ -81,10 +81,8 @@ private:
         std::vector<int> faces;
         std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
     };
-    FallbackOrder& fallbackOrder(const FamilyMatch& match, const SkFontStyle& style,
-                                 const FontLanguages& languages) const;
-    // `asked` is the family held to, -1 for none.
-    int firstCovering(const FallbackOrder& order, int asked, const FontLanguages& languages,
+    FallbackOrder& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
+    int firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
                       SkUnichar character) const;
 
     FcConfig* fConfig;
