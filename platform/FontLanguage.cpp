@@ -28,10 +28,36 @@ bool fontconfigKnows(const std::string& name) {
     return std::find(known.begin(), known.end(), name) != known.end();
 }
 
-std::string lowercase(const char* text) {
-    std::string lower(text);
+std::string lowercase(std::string lower) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
+}
+
+// ICU's whole answer, however long: fill writes into a buffer of the capacity given and returns
+// the length of the answer, which may be more. Empty when ICU has none.
+template <typename Fill>
+std::string icuText(Fill fill) {
+    std::string text(ULOC_FULLNAME_CAPACITY, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = fill(text.data(), static_cast<int32_t>(text.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR && length > 0) {
+        // An answer that fills the buffer exactly comes without a terminating zero, which the
+        // string keeps after its end.
+        text.assign(static_cast<size_t>(length), '\0');
+        status = U_ZERO_ERROR;
+        length = fill(text.data(), length, &status);
+    }
+    if (U_FAILURE(status) || length < 0 || static_cast<size_t>(length) > text.size()) return {};
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+// A part of a locale ID (language, script, country), or the locale with likely subtags added.
+std::string localePart(int32_t (*get)(const char*, char*, int32_t, UErrorCode*), const std::string& locale) {
+    if (locale.empty()) return {};
+    return icuText([&](char* buffer, int32_t capacity, UErrorCode* status) {
+        return get(locale.c_str(), buffer, capacity, status);
+    });
 }
 
 }  // namespace
@@ -47,30 +73,28 @@ FontLanguages::FontLanguages(const char* const* tags, int count) {
         const Tag& tag = remember(*parsed, text, 64, [&] { return parse(text.c_str()); });
         if (!tag.name.empty()) fNames.push_back(tag.name);
         if (fHan == HanVariant::kNone) fHan = tag.han;
+        fEmoji = fEmoji || tag.emoji;
     }
 }
 
 FontLanguages::Tag FontLanguages::parse(const char* tag) {
     // ICU fills in what a tag leaves out ("und-Arab" is Arabic, "zh-Hant" is written in Taiwan),
     // and would guess English for a tag that names neither a language nor a real script.
-    char locale[ULOC_FULLNAME_CAPACITY] = {}, likely[ULOC_FULLNAME_CAPACITY] = {};
-    char language[ULOC_LANG_CAPACITY] = {}, script[ULOC_SCRIPT_CAPACITY] = {};
-    char country[ULOC_COUNTRY_CAPACITY] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    uloc_forLanguageTag(tag, locale, sizeof locale, &length, &status);
-    uloc_getLanguage(locale, language, sizeof language, &status);
-    uloc_getScript(locale, script, sizeof script, &status);
-    const bool noLanguage = !*language || std::strcmp(language, "und") == 0;
-    const bool noScript = !*script || script[0] == 'Z';  // Zzzz, Zyyy, Zinh, Zxxx, Zmth...
-    if (U_FAILURE(status) || !*locale || (noLanguage && noScript)) return {};
-    uloc_addLikelySubtags(locale, likely, sizeof likely, &status);
-    uloc_getLanguage(likely, language, sizeof language, &status);
-    uloc_getScript(likely, script, sizeof script, &status);
-    uloc_getCountry(likely, country, sizeof country, &status);
-    if (U_FAILURE(status)) return {};
-
+    const std::string locale = icuText([&](char* buffer, int32_t capacity, UErrorCode* status) {
+        int32_t read = 0;  // a tag ill-formed past its start still gives what comes before
+        return uloc_forLanguageTag(tag, buffer, capacity, &read, status);
+    });
+    std::string language = localePart(uloc_getLanguage, locale), script = localePart(uloc_getScript, locale);
     Tag parsed;
+    parsed.emoji = script == "Zsye";
+    const bool noLanguage = language.empty() || language == "und";
+    const bool noScript = script.empty() || script[0] == 'Z';  // Zzzz, Zyyy, Zinh, Zxxx, Zmth...
+    if (locale.empty() || (noLanguage && noScript)) return parsed;
+    const std::string likely = localePart(uloc_addLikelySubtags, locale);
+    language = localePart(uloc_getLanguage, likely);
+    script = localePart(uloc_getScript, likely);
+    const std::string country = localePart(uloc_getCountry, likely);
+
     // fontconfig names a few languages by region as well ("zh-tw", "pa-pk").
     const std::string regional = lowercase(language) + "-" + lowercase(country);
     if (fontconfigKnows(regional)) {
@@ -78,14 +102,14 @@ FontLanguages::Tag FontLanguages::parse(const char* tag) {
     } else if (fontconfigKnows(lowercase(language))) {
         parsed.name = lowercase(language);
     }
-    const bool hongKong = std::strcmp(country, "HK") == 0 || std::strcmp(country, "MO") == 0;
-    if (std::strcmp(script, "Jpan") == 0) {
+    const bool hongKong = country == "HK" || country == "MO";
+    if (script == "Jpan") {
         parsed.han = HanVariant::kJapanese;
-    } else if (std::strcmp(script, "Kore") == 0) {
+    } else if (script == "Kore") {
         parsed.han = HanVariant::kKorean;
-    } else if (std::strcmp(script, "Hant") == 0) {
+    } else if (script == "Hant") {
         parsed.han = hongKong ? HanVariant::kHongKong : HanVariant::kTraditional;
-    } else if (std::strcmp(script, "Hans") == 0 || std::strcmp(script, "Hani") == 0) {
+    } else if (script == "Hans" || script == "Hani") {
         parsed.han = HanVariant::kSimplified;
     }
     return parsed;
@@ -114,7 +138,7 @@ FontLanguages::HanVariant FontLanguages::variantNamedBy(const char* family) {
 }
 
 std::string FontLanguages::key() const {
-    std::string key = std::to_string(static_cast<int>(fHan));
+    std::string key = std::to_string(static_cast<int>(fHan)) + (fEmoji ? " emoji" : "");
     for (const std::string& name : fNames) key += " " + name;
     return key;
 }

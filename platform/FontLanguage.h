@@ -14,6 +14,8 @@ public:
     // fontconfig's names for the languages, the most significant first; tags it has no
     // orthography for are left out.
     const std::vector<std::string>& fontconfigNames() const { return fNames; }
+    // Whether a tag asks for emoji presentation (script `Zsye`, as in `und-Zsye`).
+    bool emojiPresentation() const { return fEmoji; }
     // The same for languages that order fonts the same.
     std::string key() const;
 
@@ -29,12 +31,14 @@ private:
     struct Tag {
         std::string name;  // empty when fontconfig has no orthography for it
         HanVariant han = HanVariant::kNone;
+        bool emoji = false;
     };
     static Tag parse(const char* tag);
     static HanVariant variantNamedBy(const char* family);
 
     std::vector<std::string> fNames;
     HanVariant fHan = HanVariant::kNone;
+    bool fEmoji = false;
 };
 
 }  // namespace tramu

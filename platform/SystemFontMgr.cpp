@@ -64,6 +64,27 @@ bool hasFamily(const FcPattern* font, const char* name) {
     return false;
 }
 
+// The families a request holds to once the configuration has substituted it: the name itself and
+// the aliases bound to it strongly. The weakly bound ones are suggestions, down to the default
+// family that ends every request.
+std::vector<std::string> stronglyBound(const FcPattern* request) {
+    std::vector<std::string> families;
+    FcValue value;
+    FcValueBinding binding = FcValueBindingWeak;
+    for (int i = 0; FcPatternGetWithBinding(request, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+        if (binding != FcValueBindingWeak && value.type == FcTypeString) {
+            families.emplace_back(reinterpret_cast<const char*>(value.u.s));
+        }
+    }
+    return families;
+}
+
+// The generic families every configuration gives a family to.
+bool isGeneric(const std::string& family) {
+    return strcasecmp(family.c_str(), "sans-serif") == 0 || strcasecmp(family.c_str(), "serif") == 0 ||
+           strcasecmp(family.c_str(), "monospace") == 0;
+}
+
 struct PatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
@@ -167,14 +188,15 @@ SystemFontCatalogue::SystemFontCatalogue(FcConfig* config) : fConfig(config) {
                 !fFaceByFile.emplace(key, static_cast<int>(fFaces.size())).second) {
                 continue;
             }
+            FcBool color = FcFalse;
+            FcPatternGetBool(font, FC_COLOR, 0, &color);
             fFaceByPattern.emplace(font, static_cast<int>(fFaces.size()));
-            fFaces.push_back({font, coverage, languages, styleOf(font), -1});
+            fFaces.push_back({font, coverage, languages, styleOf(font), -1, color == FcTrue});
             names.emplace_back(family);
         }
     }
     groupFamilies(names);
     fTypefaces.resize(fFaces.size());
-    fUnknownSubstitutes = substitutes("\x7f");
 }
 
 SystemFontCatalogue::~SystemFontCatalogue() { FcConfigDestroy(fConfig); }
@@ -193,35 +215,30 @@ void SystemFontCatalogue::groupFamilies(const std::vector<SkString>& names) {
     }
 }
 
-std::vector<std::string> SystemFontCatalogue::substitutes(const char* name) const {
-    Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
-    FcConfigSubstitute(fConfig, pattern.get(), FcMatchPattern);
-    std::vector<std::string> families;
-    for (int i = 0; const char* family = stringOf(pattern.get(), FC_FAMILY, i); ++i) {
-        if (std::strcmp(family, name) != 0) families.emplace_back(family);
-    }
-    return families;
-}
-
-int SystemFontCatalogue::matchFamilyLocked(const char* name, const SkFontStyle& style) const {
+SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const char* name,
+                                                                        const SkFontStyle& style) const {
     return remember(fFamilyMatches, styleKey(style) + " " + (name ? name : ""), kKeptMatches, [&] {
         const Pattern pattern = request(fConfig, name, style);
         FcResult result = FcResultNoMatch;
         const Pattern match(FcFontMatch(fConfig, pattern.get(), &result));
         const auto found = match ? fFaceByFile.find(fileKey(match.get())) : fFaceByFile.end();
-        if (found == fFaceByFile.end()) return -1;
-        // fontconfig always matches something; a name stands for a family when it is the
-        // family's own or the configuration says something of it that it does not say of any name.
-        const bool named = !name || !*name || hasFamily(fFaces[found->second].font, name) ||
-                           substitutes(name) != fUnknownSubstitutes;
-        return named ? fFaces[found->second].family : -1;
+        if (found == fFaceByFile.end()) return FamilyMatch{};
+        // fontconfig always matches something: a name stands for the family matched when the
+        // request holds to it, or when the name is generic and so means whatever the
+        // configuration makes of it. A family that is not installed is then not found, and
+        // callers go on to their next family as they would on other platforms.
+        const std::vector<std::string> bound = stronglyBound(pattern.get());
+        const bool held = !name || !*name || std::any_of(bound.begin(), bound.end(), [&](const std::string& family) {
+                              return isGeneric(family) || hasFamily(fFaces[found->second].font, family.c_str());
+                          });
+        return FamilyMatch{fFaces[found->second].family, held};
     });
 }
 
 int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
-    return matchFamilyLocked(name, style);
+    const FamilyMatch match = matchFamilyLocked(name, style);
+    return match.held ? match.family : -1;
 }
 
 SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
@@ -250,6 +267,12 @@ SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int famil
 
 int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
                                        SkUnichar character) const {
+    // Only a colour font draws emoji presentation as asked: such a face comes before all others.
+    if (languages.emojiPresentation()) {
+        for (int face : order.faces) {
+            if (fFaces[face].color && FcCharSetHasChar(fFaces[face].coverage, character)) return face;
+        }
+    }
     UErrorCode status = U_ZERO_ERROR;
     const bool han = uscript_getScript(character, &status) == USCRIPT_HAN;
     const std::vector<std::string>& names = languages.fontconfigNames();
@@ -282,10 +305,10 @@ int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, c
 int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
                                         SkUnichar character) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
-    const int family = matchFamilyLocked(name, style);
-    FallbackOrder& order = fallbackOrder(family, style, languages);
+    const FamilyMatch match = matchFamilyLocked(name, style);
+    FallbackOrder& order = fallbackOrder(match.family, style, languages);
     return remember(order.answers, character, kKeptCharacters,
-                    [&] { return firstCovering(order, family, languages, character); });
+                    [&] { return firstCovering(order, match.family, languages, character); });
 }
 
 sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {

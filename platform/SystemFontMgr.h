@@ -25,6 +25,7 @@ struct SystemFace {
     const FcLangSet* languages;
     SkFontStyle style;
     int family;
+    bool color;  // colour glyphs, as emoji fonts have
 };
 
 struct SystemFamily {
@@ -47,13 +48,16 @@ public:
     // Sorted by name, without regard to ASCII case. A face's family is its first family name.
     const std::vector<SystemFamily>& families() const { return fFamilies; }
 
-    // The family fontconfig matches to the name and style: the family of that name, or the one
-    // the configuration puts in its place (`sans-serif`, aliases). -1 when the name is neither
-    // installed nor known to the configuration. A null or empty name asks for the default family.
+    // The family fontconfig matches to the name and style: the family of that name, or one the
+    // configuration binds the name to strongly (binding "same" or "strong"); -1 for any other,
+    // since fontconfig ends every request in the default family. A generic name (`sans-serif`,
+    // `serif`, `monospace`, or one the configuration binds strongly to them) means whatever the
+    // configuration makes of it, and a null or empty name the default family.
     int matchFamily(const char* name, const SkFontStyle& style) const;
-    // A face with a glyph for the character: the family's nearest to the style when it has one,
-    // else the one that the languages (as fontconfig ranks fonts for them), the Han region and
-    // then fontconfig's order for the family and style put first; -1 when no face has one.
+    // A face with a glyph for the character: for emoji presentation a colour face when one has
+    // it; else the family's nearest to the style when it has one, else the one that the
+    // languages (as fontconfig ranks fonts for them), the Han region and then fontconfig's order
+    // for the family and style put first; -1 when no face has one.
     int matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
                        SkUnichar character) const;
 
@@ -65,9 +69,14 @@ public:
 private:
     explicit SystemFontCatalogue(FcConfig* config);
     void groupFamilies(const std::vector<SkString>& names);
-    // The configuration's families in the order it substitutes them for the name, without it.
-    std::vector<std::string> substitutes(const char* name) const;
-    int matchFamilyLocked(const char* name, const SkFontStyle& style) const;
+    // The family of the face fontconfig matches (-1 without fonts), and whether the request holds
+    // to it, as matchFamily says. Per-character fallback starts from that family either way, as
+    // fontconfig does for the configuration's weak aliases, and lets it answer first.
+    struct FamilyMatch {
+        int family = -1;
+        bool held = false;
+    };
+    FamilyMatch matchFamilyLocked(const char* name, const SkFontStyle& style) const;
     struct FallbackOrder {
         std::vector<int> faces;
         std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
@@ -82,10 +91,8 @@ private:
     // Faces by font file and index, as match results name them.
     std::unordered_map<std::string, int> fFaceByFile;
     std::unordered_map<const FcPattern*, int> fFaceByPattern;
-    // What the configuration substitutes for a family it has never heard of.
-    std::vector<std::string> fUnknownSubstitutes;
     // Families by name and style.
-    mutable std::map<std::string, int> fFamilyMatches;
+    mutable std::map<std::string, FamilyMatch> fFamilyMatches;
     // Faces in fontconfig's order, languages aside, by family, style and languages.
     mutable std::map<std::string, FallbackOrder> fFallbackOrders;
     mutable std::mutex fTypefacesMutex;

@@ -1,5 +1,5 @@
-// The platform font manager over the fonts the tests' font configuration lists (DejaVu and
-// Inter), the empty manager, and the style sets they hand out.
+// The platform font manager over the fonts the tests' font configuration lists (DejaVu, Inter
+// and Noto Color Emoji), the empty manager, and the style sets they hand out.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -54,7 +54,7 @@ struct Platform : ::testing::Test {
 TEST_F(Platform, ListsTheConfiguredFamiliesInNameOrder) {
     const std::vector<std::string> names = families();
     EXPECT_EQ(names, (std::vector<std::string>{"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Mono",
-                                               "DejaVu Serif", "Inter", "Inter Display"}));
+                                               "DejaVu Serif", "Inter", "Inter Display", "Noto Color Emoji"}));
     for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
         Ref set(org_brondel_skia_FontMgr__1nMakeStyleSet(manager.get(), i));
         EXPECT_GT(org_brondel_skia_FontStyleSet__1nCount(set.get()), 0) << names[i];
@@ -96,7 +96,18 @@ TEST_F(Platform, FamilyStyleMatchFindsTheNearestFace) {
                  Case{"sans-serif", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
                  Case{"serif", kNormal, "DejaVu Serif 50190", "DejaVu Serif 50190"},
                  Case{"monospace", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
+                 // So do fontconfig's own spellings of them, and a family bound strongly to one installed.
+                 Case{"sans", kNormal, "DejaVu Sans 50190", "DejaVu Sans 50190"},
+                 Case{"mono", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
+                 Case{"Bitstream Vera Sans", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
+                 // A family not installed is not found, whatever the configuration suggests for it.
                  Case{"No Such Family", kBold, "none", "DejaVu Sans 502bc"},
+                 Case{"Helvetica", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"Noto Sans", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"Times New Roman", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"Comic Sans MS", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"cursive", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"fantasy", kNormal, "none", "DejaVu Sans 50190"},
                  // A null name reaches the manager empty, and means the default family.
                  Case{nullptr, kItalic, "DejaVu Sans 1050190", "DejaVu Sans 1050190"},
          }) {
@@ -131,9 +142,11 @@ TEST_F(Platform, MatchFamilyIgnoresCaseAndNeverAnswersNull) {
     }
     EXPECT_NE(std::find(interNames.begin(), interNames.end(), "Semi Bold"), interNames.end());
 
-    Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "No Such Family"));
-    ASSERT_NE(none.get(), 0);
-    EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0);
+    for (const char* missing : {"No Such Family", "Helvetica", "Noto Sans", "cursive"}) {
+        Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), missing));
+        ASSERT_NE(none.get(), 0);
+        EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0) << missing;
+    }
     Ref byDefault(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), ""));
     Ref sans(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), "DejaVu Sans"));
     EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(byDefault.get()), org_brondel_skia_FontStyleSet__1nCount(sans.get()))
@@ -209,8 +222,36 @@ TEST_F(Platform, CharacterFallbackPrefersTheFamilyAskedForThenTheStyle) {
         EXPECT_EQ(matchCharacter(c.family, c.style, {}, c.character), c.expected)
                 << (c.family ? c.family : "null") << " " << std::hex << c.character;
     }
-    // Null tags are empty ones; a most significant tag that fits nothing changes nothing.
+    // Null tags are empty ones; a most significant tag that fits nothing changes nothing, nor
+    // does one longer than ICU's usual locale buffer.
     EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {nullptr, "xx-Zzzz"}, hebrew), "DejaVu Sans 50190");
+    std::string longTag = "en-x";
+    while (longTag.size() < 157) longTag += "-abcdefgh";
+    longTag.resize(157);
+    EXPECT_EQ(matchCharacter("DejaVu Serif", kNormal, {longTag.c_str()}, hebrew), "DejaVu Sans 50190");
+}
+
+// Emoji presentation (the script Zsye, as a paragraph asks for emoji) wants colour glyphs: the
+// colour emoji font answers for the characters it has, before any other family. Other requests
+// keep fontconfig's order, where DejaVu Sans comes first.
+TEST_F(Platform, EmojiPresentationPrefersTheColourEmojiFont) {
+    const int32_t grinning = 0x1F600, heart = 0x2764;
+    struct Case {
+        const char* family;
+        std::vector<const char*> tags;
+        int32_t character;
+        std::string expected;
+    };
+    for (const Case& c : {Case{nullptr, {}, grinning, "DejaVu Sans 50190"},
+                          Case{nullptr, {"und-Zsye"}, grinning, "Noto Color Emoji 50190"},
+                          Case{nullptr, {"und-Zsye", "en-US"}, heart, "Noto Color Emoji 50190"},
+                          Case{"DejaVu Serif", {"ja-Zsye"}, grinning, "Noto Color Emoji 50190"},
+                          Case{nullptr, {"en"}, heart, "DejaVu Sans 50190"},
+                          Case{nullptr, {"und-Zsye"}, 'A', "DejaVu Sans 50190"},
+                          Case{"DejaVu Serif", {"und-Zsye"}, 'A', "DejaVu Serif 50190"}}) {
+        EXPECT_EQ(matchCharacter(c.family, kNormal, c.tags, c.character), c.expected)
+                << (c.tags.empty() ? "no tags" : c.tags[0]) << " " << std::hex << c.character;
+    }
 }
 
 // Managers made and asked on several threads at once answer as one thread's do.

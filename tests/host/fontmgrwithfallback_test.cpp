@@ -27,9 +27,10 @@ struct Fallback {
         return org_brondel_skia_paragraph_TypefaceFontProviderWithFallback__1nRegisterTypefaceForFallback(
                 provider.get(), typeface, alias);
     }
-    Ref match(char32_t character, const char* family = nullptr) const {
-        return Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyleCharacter(manager.get(), family, tramu_test::kNormal,
-                                                                         nullptr, 0, static_cast<int32_t>(character)));
+    Ref match(char32_t character, const char* family = nullptr, std::vector<const char*> tags = {}) const {
+        return Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyleCharacter(
+                manager.get(), family, tramu_test::kNormal, tags.empty() ? nullptr : tags.data(),
+                static_cast<int32_t>(tags.size()), static_cast<int32_t>(character)));
     }
 };
 
@@ -60,6 +61,12 @@ TEST(FontMgrWithFallback, PlatformFontsComeFirst) {
     EXPECT_EQ(tramu_test::familyOf(latin.get()), "DejaVu Sans");
     Ref asked = fallback.match('A', "DejaVu Serif");
     EXPECT_EQ(tramu_test::familyOf(asked.get()), "DejaVu Serif");
+
+    // The platform sees the languages too: emoji presentation finds the colour emoji font.
+    Ref emoji = tramu_test::testTypeface("Fallback Emoji", {0x1F600});
+    fallback.add(emoji.get());
+    EXPECT_EQ(tramu_test::familyOf(fallback.match(0x1F600, nullptr, {"und-Zsye"}).get()), "Noto Color Emoji");
+    EXPECT_EQ(tramu_test::familyOf(fallback.match(0x1F600).get()), "DejaVu Sans");
 }
 
 TEST(FontMgrWithFallback, EveryRegisteredTypefaceTakesPartEvenWithoutAFamily) {

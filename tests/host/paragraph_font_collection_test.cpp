@@ -1,6 +1,7 @@
 // Font collections and their paragraph cache as a host fills, asks and releases them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,46 @@ TEST(FontCollection, AnswersAreRememberedAcrossNewManagersAndStylesAreClamped) {
     org_brondel_skia_paragraph_FontCollection__1nSetDynamicFontManager(c.get(), third.get());
     EXPECT_EQ(findTypefaces(c.get(), {"Face"}, tramu_test::packStyle(2000, 0)),
               std::vector<std::string>{"DejaVu Sans Mono"});
+}
+
+// A family the platform has not installed is not found, however the font configuration names it
+// (as a default for sans-serif or cursive, or among sans-serif's preferences): the paragraph is
+// set in the next family. One the configuration binds strongly to an installed family is that family.
+TEST(FontCollection, AParagraphGoesOnPastFamiliesNotInstalled) {
+    Ref c = tramu_test::platformFontCollection();
+    const auto painted = [&](std::vector<const char*> families) {
+        Owned style = tramu_test::familiesStyle(families, 24);
+        Owned paragraph = tramu_test::buildParagraph(c.get(), "Hamburgefonstiv", style.get(), 300);
+        return tramu_test::paintedOnWhite(paragraph.get(), 300, 40);
+    };
+    const std::vector<uint32_t> inter = painted({"Inter"}), dejaVu = painted({"DejaVu Sans"});
+    ASSERT_NE(inter, dejaVu);
+    EXPECT_EQ(painted({"Noto Sans", "Inter"}), inter);
+    EXPECT_EQ(painted({"Helvetica", "Comic Sans MS", "cursive", "Inter"}), inter);
+    EXPECT_EQ(painted({"Bitstream Vera Sans", "Inter"}), dejaVu);
+    EXPECT_EQ(findTypefaces(c.get(), {"Noto Sans", "Times New Roman", "Inter", "Bitstream Vera Sans"},
+                            tramu_test::kNormal),
+              (std::vector<std::string>{"Inter", "DejaVu Sans"}));
+}
+
+// An emoji that the style's families lack falls back with emoji presentation, to the colour emoji
+// font, whose glyphs keep their own colours in a black paint. A character fallback that does not
+// ask for emoji presentation keeps fontconfig's order, DejaVu Sans first.
+TEST(FontCollection, EmojiFallBackToTheColourEmojiFont) {
+    Ref c = tramu_test::platformFontCollection();
+    Owned black = tramu_test::familiesStyle({"Inter"}, 40, 0xFF000000);
+    Owned paragraph = tramu_test::buildParagraph(c.get(), "\xF0\x9F\x98\x80", black.get(), 100);
+    const std::vector<uint32_t> pixels = tramu_test::paintedOnWhite(paragraph.get(), 100, 60);
+    const auto coloured = std::count_if(pixels.begin(), pixels.end(), [](uint32_t argb) {
+        const int red = argb >> 16 & 0xFF, green = argb >> 8 & 0xFF, blue = argb & 0xFF;
+        return std::max({red, green, blue}) - std::min({red, green, blue}) > 64;
+    });
+    EXPECT_GT(coloured, 100);
+
+    const char* inter[] = {"Inter"};
+    EXPECT_EQ(familyOrNone(org_brondel_skia_paragraph_FontCollection__1nDefaultFallbackChar(
+                      c.get(), 0x1F600, inter, 1, tramu_test::kNormal, "en")),
+              "DejaVu Sans");
 }
 
 // --- Paragraph cache ------------------------------------------------------------------------------

@@ -48,13 +48,22 @@ const std::string kGenericAliases = R"(
 )";
 const std::string kGenerics = kSansSerifByDefault + kGenericAliases;
 
-// A scratch folder with a font configuration and fontconfig's cache in it, removed with
-// everything in it.
+// Each child reads a few fonts and, for the rescan, waits three seconds: a hang or a runaway
+// allocation ends it long before ctest's own limit would.
+constexpr unsigned kTimeLimit = 30;
+
+// A scratch folder of the test's own under the build tree's test output, with a font
+// configuration and fontconfig's cache in it, removed with everything in it.
 class FontConfiguration {
 public:
     explicit FontConfiguration(const std::string& body) {
-        char pattern[] = "/tmp/tramu-fontconfig-XXXXXX";
-        fRoot = mkdtemp(pattern);
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const fs::path parent = fs::path(TRAMU_TEST_OUTPUT_DIR) / "fontconfig";
+        fs::create_directories(parent);
+        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        std::string pattern = (parent / (name + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder under " << parent;
+        fRoot = pattern;
         std::ofstream(fRoot / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>"
                                              << (fRoot / "cache").string() << "</cachedir>\n"
                                              << body << "\n</fontconfig>\n";
@@ -70,13 +79,11 @@ public:
 
     // What the probe prints in a child process that reads only this configuration.
     std::string run(const std::function<std::string()>& probe) const {
-        const tramu_test::ChildOutcome outcome = tramu_test::runInChild([&] {
+        return tramu_test::outputOfChild([&] {
             setenv("FONTCONFIG_FILE", (fRoot / "fonts.conf").c_str(), 1);
             FcInitReinitialize();
             std::fputs(probe().c_str(), stdout);
-        });
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
-        return outcome.out;
+        }, kTimeLimit);
     }
 
 private:
@@ -98,6 +105,21 @@ std::string families(const SkFontMgr& manager) {
         names += std::string(names.empty() ? "" : ", ") + name.c_str();
     }
     return names;
+}
+
+// Under the configuration, what the probe says of each case, asking one new manager, is what
+// the case expects.
+template <typename Case, typename Probe>
+void expectEach(const FontConfiguration& config, const std::vector<Case>& cases, Probe probe) {
+    std::string expected;
+    for (const Case& c : cases) expected += c.expected + "\n";
+    EXPECT_EQ(config.run([&] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        std::string found;
+        for (const Case& c : cases) found += probe(*manager, c) + "\n";
+        return found;
+    }),
+              expected);
 }
 
 TEST(SystemFontMgr, FollowsTheConfiguration) {
@@ -133,6 +155,48 @@ TEST(SystemFontMgr, FollowsTheConfiguration) {
          }) {
         EXPECT_EQ(FontConfiguration(c.body).run(c.probe), c.expected) << c.body;
     }
+}
+
+// fontconfig ends every request in the default family, after whatever the configuration
+// suggests for it: a family is found when it is installed or bound strongly to one that is, and a
+// generic name means what the configuration says. The legacy maker still gives the default
+// family, and a character's fallback still starts where fontconfig's order for the name does.
+TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
+    const FontConfiguration config("<dir>" + kDejaVu.string() + "</dir><dir>" + kInter.string() + "</dir>" + R"(
+  <alias binding="same"><family>Arial</family><accept><family>Inter</family></accept></alias>
+  <alias binding="strong"><family>UI Sans</family><prefer><family>Inter</family></prefer></alias>
+  <alias binding="same"><family>Code</family><accept><family>monospace</family></accept></alias>
+  <alias binding="same"><family>Helvetica</family><accept><family>Nimbus Sans</family></accept></alias>
+  <alias><family>Helvetica</family><default><family>sans-serif</family></default></alias>
+  <alias><family>Noto Sans</family><prefer><family>Inter</family></prefer></alias>
+  <alias><family>UI Mono</family><prefer><family>monospace</family></prefer></alias>
+  <alias><family>cursive</family><prefer><family>Comic Sans MS</family></prefer></alias>
+)" + kGenerics);
+    struct Case {
+        const char* family;
+        // The family matched, whether its style set has faces, the legacy maker's family, and
+        // the family that 'A' falls back to.
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+            {"inter", "Inter | faces | Inter | Inter"},
+            {"Arial", "Inter | faces | Inter | Inter"},
+            {"UI Sans", "Inter | faces | Inter | Inter"},
+            {"Code", "DejaVu Sans Mono | faces | DejaVu Sans Mono | DejaVu Sans Mono"},
+            {"sans-serif", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"Helvetica", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {"Noto Sans", "none | no faces | DejaVu Sans | Inter"},
+            {"UI Mono", "none | no faces | DejaVu Sans | DejaVu Sans Mono"},
+            {"cursive", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {"Nothing", "none | no faces | DejaVu Sans | DejaVu Sans"},
+    };
+    expectEach(config, cases, [](SkFontMgr& manager, const Case& c) {
+        return describe(manager.matchFamilyStyle(c.family, {})) + " | " +
+               (manager.matchFamily(c.family)->count() > 0 ? "faces" : "no faces") + " | " +
+               describe(manager.legacyMakeTypeface(c.family, {})) + " | " +
+               describe(manager.matchFamilyStyleCharacter(c.family, {}, nullptr, 0, 'A'));
+    });
 }
 
 TEST(SystemFontMgr, SeesTheFoldersTheConfigurationAdds) {
@@ -188,20 +252,11 @@ struct CharacterCase {
 
 // Each case's character match under the configuration finds what the case expects.
 void expectCharacterMatches(const FontConfiguration& config, const std::vector<CharacterCase>& cases) {
-    std::string expected;
-    for (const CharacterCase& c : cases) expected += c.expected + "\n";
-    EXPECT_EQ(config.run([&] {
-        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
-        std::string found;
-        for (const CharacterCase& c : cases) {
-            std::vector<const char*> tags = c.tags;
-            found += describe(manager->matchFamilyStyleCharacter(c.family, c.style, tags.data(),
-                                                                 static_cast<int>(tags.size()), c.character)) +
-                     "\n";
-        }
-        return found;
-    }),
-              expected);
+    expectEach(config, cases, [](SkFontMgr& manager, const CharacterCase& c) {
+        std::vector<const char*> tags = c.tags;
+        return describe(manager.matchFamilyStyleCharacter(c.family, c.style, tags.data(),
+                                                          static_cast<int>(tags.size()), c.character));
+    });
 }
 
 // U+1D670 (monospace A) is in DejaVu Sans Mono and DejaVu Math TeX Gyre only; Mono also
@@ -283,6 +338,57 @@ TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
                           Case{{"und-Arab"}, {"ar"}}, Case{{"", "!!", "und-Zzzz", nullptr}, {}}}) {
         EXPECT_EQ(FontLanguages(c.tags.data(), static_cast<int>(c.tags.size())).fontconfigNames(), c.names)
                 << c.tags[0];
+    }
+}
+
+// Emoji presentation is a script of its own, with or without a language.
+TEST(FontLanguages, TheEmojiScriptAsksForEmojiPresentation) {
+    struct Case {
+        std::vector<const char*> tags;
+        std::vector<std::string> names;
+        bool emoji;
+    };
+    const std::string plain = FontLanguages(nullptr, 0).key();
+    for (const Case& c : {Case{{"und-Zsye"}, {}, true}, Case{{"und-Zsye", "en"}, {"en"}, true},
+                          Case{{"ja-Zsye"}, {"ja"}, true}, Case{{"en"}, {"en"}, false},
+                          Case{{"und-Zsym"}, {}, false}, Case{{}, {}, false}}) {
+        const FontLanguages languages(c.tags.data(), static_cast<int>(c.tags.size()));
+        const std::string first = c.tags.empty() ? "none" : c.tags[0];
+        EXPECT_EQ(languages.fontconfigNames(), c.names) << first;
+        EXPECT_EQ(languages.emojiPresentation(), c.emoji) << first;
+        if (c.names.empty()) EXPECT_EQ(languages.key() == plain, !c.emoji) << first;
+    }
+}
+
+// A well-formed tag of exactly `length` characters: the language, then private-use subtags.
+std::string longTag(const std::string& language, size_t length) {
+    std::string tag = language + "-x";
+    while (tag.size() < length) {
+        const size_t left = length - tag.size();
+        const size_t subtag = left > 9 ? std::min<size_t>(8, left - 3) : left - 1;
+        tag += "-" + std::string("abcdefgh").substr(0, subtag);
+    }
+    return tag;
+}
+
+// Tags come from text and hosts: any length, any bytes. A long tag still gives its language;
+// one ICU cannot read gives nothing.
+TEST(FontLanguages, TagsOfAnyLengthOrBytesAreReadSafely) {
+    for (size_t length = 150; length <= 400; ++length) {
+        const std::string tag = longTag("ar", length);
+        ASSERT_EQ(tag.size(), length);
+        const char* tags[] = {tag.c_str()};
+        EXPECT_EQ(FontLanguages(tags, 1).fontconfigNames(), std::vector<std::string>{"ar"}) << tag;
+    }
+    const std::string junk(300, '\xff');
+    struct Case {
+        std::string tag;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{"\xff\xfe", {}}, Case{"\xc3\x28-ar", {}}, Case{"he-\x80", {"he"}}, Case{junk, {}},
+                          Case{"ja-" + junk, {"ja"}}, Case{"zh-Hant-" + std::string(200, '-'), {"zh-tw"}}}) {
+        const char* tags[] = {c.tag.c_str()};
+        EXPECT_EQ(FontLanguages(tags, 1).fontconfigNames(), c.names) << c.tag;
     }
 }
 

@@ -29,14 +29,16 @@ Ref platformFontCollection() {
     return collection;
 }
 
-Owned dejaVuStyle(float size, uint32_t argb) {
+Owned familiesStyle(const std::vector<const char*>& families, float size, uint32_t argb) {
     Owned style = textStyle();
-    const char* families[] = {"DejaVu Sans"};
-    org_brondel_skia_paragraph_TextStyle__1nSetFontFamilies(style.get(), families, 1);
+    org_brondel_skia_paragraph_TextStyle__1nSetFontFamilies(style.get(), families.data(),
+                                                            static_cast<int32_t>(families.size()));
     org_brondel_skia_paragraph_TextStyle__1nSetFontSize(style.get(), size);
     org_brondel_skia_paragraph_TextStyle__1nSetColor(style.get(), static_cast<int32_t>(argb));
     return style;
 }
+
+Owned dejaVuStyle(float size, uint32_t argb) { return familiesStyle({"DejaVu Sans"}, size, argb); }
 
 Owned buildParagraph(int64_t collection, const std::string& utf8, int64_t textStyle, float width,
                      int64_t paragraphStyle) {

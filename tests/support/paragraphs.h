@@ -18,6 +18,8 @@ Owned textStyle();
 // A collection whose default manager is the platform's.
 Ref platformFontCollection();
 
+// A text style in the families, the first found first, of the given size and colour.
+Owned familiesStyle(const std::vector<const char*>& families, float size, uint32_t argb = 0xFF000000);
 // A text style in DejaVu Sans of the given size and colour.
 Owned dejaVuStyle(float size, uint32_t argb = 0xFF000000);
 
