@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the seeds of the graphics fuzz targets into fuzz/corpus/<target>/.
 
-Images, pictures and serialised paths are made by the library itself, whose path is the one
-argument (build/libtramu-linux-x64.so); SVG documents and animations are written here by hand.
+Images, pictures, serialised paths and text blobs are made by the library itself, whose path is
+the one argument (build/libtramu-linux-x64.so); SVG documents and animations are written here by
+hand. Text blobs name installed fonts, so the seeds are made with the tests' fonts, as the fuzz
+tests replay them.
 Targets that read parameters take them from the end of an input (as FuzzedDataProvider does),
 so those seeds carry a tail after the document.
 
-    python3 fuzz/make_seeds.py build/libtramu-linux-x64.so
+    FONTCONFIG_FILE=build/tests/fonts.conf python3 fuzz/make_seeds.py build/libtramu-linux-x64.so
 """
 import ctypes
 import os
@@ -125,6 +127,36 @@ def picture_seeds(lib):
     write("picture", "shapes-layer-image", lib.bytes_of(lib("Picture__1nSerializeToData", picture)))
     placeholder = lib("Picture__1nMakePlaceholder", 0.0, 0.0, 10.0, 10.0)
     write("picture", "placeholder", lib.bytes_of(lib("Picture__1nSerializeToData", placeholder)))
+
+
+# --- Text blobs: typefaces installed, empty and met again -------------------------------------------
+
+def glyphs(*ids):
+    return (ctypes.c_uint16 * len(ids))(*ids)
+
+
+def blob_bytes(lib, blob):
+    return lib.bytes_of(lib("TextBlob__1nSerializeToData", blob))
+
+
+def text_blob_seeds(lib):
+    """The seeds written before these (seed-builder-four-positionings, seed-embedded-typeface,
+    seed-shaped-*) hold typeface records of an older form of the library's and stay as they are."""
+    manager = lib("FontMgr__1nDefault")
+    normal, bold = 400 | 5 << 16, 700 | 5 << 16
+    dejavu = lib("Font__1nMakeTypefaceSize", lib("FontMgr__1nMatchFamilyStyle", manager, b"DejaVu Sans", normal), 20.0)
+    inter = lib("Font__1nMakeTypefaceSize", lib("FontMgr__1nMatchFamilyStyle", manager, b"Inter", bold), 16.0)
+    default = lib("Font__1nMakeDefault")
+    write("text_blob", "seed-installed-by-name",
+          blob_bytes(lib, lib("TextBlob__1nMakeFromPosH", glyphs(43, 76, 4), 3, floats(0, 14, 20), 30.0, dejavu)))
+    write("text_blob", "seed-default-font",
+          blob_bytes(lib, lib("TextBlob__1nMakeFromPosH", glyphs(43, 76), 2, floats(0, 14), 30.0, default)))
+    # Runs in two installed faces, the empty typeface, and the first face again.
+    builder = lib("TextBlobBuilder__1nMake")
+    for font, y in ((dejavu, 20.0), (inter, 40.0), (default, 50.0), (dejavu, 60.0)):
+        lib("TextBlobBuilder__1nAppendRunPos", builder, font, glyphs(43, 76), 2, floats(0, y, 14, y), None,
+            result=None)
+    write("text_blob", "seed-runs-installed-empty-repeated", blob_bytes(lib, lib("TextBlobBuilder__1nBuild", builder)))
 
 
 # --- Paths and regions --------------------------------------------------------------------------------
@@ -257,6 +289,7 @@ def main():
     lib = Library(sys.argv[1])
     codec_seeds(lib)
     picture_seeds(lib)
+    text_blob_seeds(lib)
     path_region_seeds(lib)
     svg_seeds()
     skottie_seeds()

@@ -200,7 +200,7 @@ std::string bundledFont(const char* installed) {
     return copy.string();
 }
 
-// Typefaces of every origin a host has: an installed family or file, a file of its own, bytes it
+// Typefaces of every origin a host has: an installed family, instance or file, a file of its own, bytes it
 // holds, and a variation of an installed font (Inter at weight 700).
 TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
     Ref manager(org_brondel_skia_FontMgr__1nDefault());
@@ -216,6 +216,8 @@ TEST(TextBlobSerialised, CopyKeepsItsTypefaceAndDrawsTheSamePixels) {
     Case cases[] = {
             {"installed family",
              Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), "DejaVu Sans", kBold)), true},
+            {"installed instance of a variable font",
+             Ref(org_brondel_skia_FontMgr__1nMatchFamilyStyle(manager.get(), "Inter", kBold)), true},
             {"installed file", typefaceFromFile(kDejaVuSans), false},
             {"file of the host's", typefaceFromFile(bundled.c_str()), false},
             {"host bytes", Ref(org_brondel_skia_FontMgr__1nMakeFromData(manager.get(), serifBytes.get(), 0)), false},
@@ -269,6 +271,31 @@ TEST(TextBlobSerialised, ATypefaceSharedByRunsIsWrittenOnce) {
         EXPECT_EQ(familyOf(runTypeface.get()), "DejaVu Sans");
     }
     EXPECT_TRUE(drawn(copy.get()) == drawn(blob.get())) << "the copy draws other pixels";
+}
+
+// A font nobody gave a typeface has the empty one, which has no glyphs and draws nothing; its
+// copy has it too, not the default family's glyphs for the same ids.
+TEST(TextBlobSerialised, ADefaultFontReadsBackWithTheEmptyTypeface) {
+    Owned font = ownFont(org_brondel_skia_Font__1nMakeDefault());
+    const std::vector<uint16_t> glyphs = {43, 76, 4};  // ids that DejaVu Sans has glyphs for
+    const std::vector<float> at = {0, 0, 30, 0, 45, 0};
+    Owned blob = ownBlob(org_brondel_skia_TextBlob__1nMakeFromPos(glyphs.data(), 3, at.data(), font.get()));
+    Owned data(org_brondel_skia_TextBlob__1nSerializeToData(blob.get()), org_brondel_skia_Data__1nGetFinalizer());
+    Owned copy = ownBlob(org_brondel_skia_TextBlob__1nMakeFromData(data.get()));
+    ASSERT_TRUE(copy);
+
+    Ref empty(org_brondel_skia_Typeface__1nMakeEmptyTypeface());
+    const std::vector<Ref> typefaces = blobTypefaces(copy.get());
+    ASSERT_EQ(typefaces.size(), 1u);
+    EXPECT_EQ(org_brondel_skia_Typeface__1nEquals(typefaces[0].get(), empty.get()), 1) << familyOf(typefaces[0].get());
+    EXPECT_EQ(blobGlyphs(copy.get()), glyphs);
+    float bounds[4], copyBounds[4];
+    org_brondel_skia_TextBlob__1nBounds(blob.get(), bounds);
+    org_brondel_skia_TextBlob__1nBounds(copy.get(), copyBounds);
+    EXPECT_EQ(std::vector<float>(copyBounds, copyBounds + 4), std::vector<float>(bounds, bounds + 4));
+    const std::vector<uint8_t> pixels = drawn(copy.get());
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint8_t byte) { return byte == 0xFF; }))
+            << "the copy draws glyphs";
 }
 
 TEST(TextBlobFromData, BytesThatAreNoBlobGiveNull) {

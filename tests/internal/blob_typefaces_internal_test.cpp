@@ -1,20 +1,32 @@
-// Blob bytes that other writers make: a typeface in Skia's own form, as any Skia program that
-// writes its typefaces gives, and a reference to a typeface that was never written.
+// The typefaces of serialised blobs as other writers and other machines give them: a typeface
+// in Skia's own form, as any Skia program that writes its typefaces gives, a reference to a
+// typeface that was never written, records of the previous version of this library, blobs read
+// where their fonts are missing or another font has their name, and how often a reader asks the
+// system for a name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "include/core/SkBitmap.h"
+#include "include/core/SkCanvas.h"
 #include "include/core/SkData.h"
 #include "include/core/SkFont.h"
+#include "include/core/SkFontMgr.h"
+#include "include/core/SkPaint.h"
 #include "include/core/SkSerialProcs.h"
 #include "include/core/SkStream.h"
 #include "include/core/SkTextBlob.h"
 #include "include/core/SkTypeface.h"
 #include "interop/handles.h"
+#include "support/font_configuration.h"
+#include "text/BlobTypefaces.h"
 #include "text/FontMgr.h"
 #include "tramu/textblob.h"
 
 using namespace tramu;
+using tramu_test::FontConfiguration;
 
 namespace {
 
@@ -29,10 +41,52 @@ sk_sp<SkTextBlob> readBack(const sk_sp<SkData>& bytes) {
     return sk_sp<SkTextBlob>(ptr<SkTextBlob>(org_brondel_skia_TextBlob__1nMakeFromData(handle(bytes.get()))));
 }
 
-sk_sp<SkTypeface> firstTypeface(const SkTextBlob& blob) {
+sk_sp<SkData> serialised(const SkTextBlob& blob) {
+    return sk_sp<SkData>(ptr<SkData>(org_brondel_skia_TextBlob__1nSerializeToData(handle(&blob))));
+}
+
+std::vector<sk_sp<SkTypeface>> typefaces(const SkTextBlob& blob) {
+    std::vector<sk_sp<SkTypeface>> all;
     SkTextBlob::Iter::Run run;
-    SkTextBlob::Iter(blob).next(&run);
-    return sk_ref_sp(run.fTypeface);
+    for (SkTextBlob::Iter runs(blob); runs.next(&run);) all.push_back(sk_ref_sp(run.fTypeface));
+    return all;
+}
+
+sk_sp<SkTypeface> firstTypeface(const SkTextBlob& blob) { return typefaces(blob).at(0); }
+
+// The family of a run's typeface, or "empty" for the empty typeface (or none).
+std::string describe(const sk_sp<SkTypeface>& typeface) {
+    if (!typeface || typeface->uniqueID() == SkTypeface::MakeEmpty()->uniqueID()) return "empty";
+    SkString family;
+    typeface->getFamilyName(&family);
+    return family.c_str();
+}
+
+// Whether the blob leaves ink on white, and the typeface of its first run.
+std::string describeDrawing(const SkTextBlob& blob) {
+    SkBitmap bitmap;
+    bitmap.allocN32Pixels(160, 60);
+    SkCanvas canvas(bitmap);
+    canvas.clear(SK_ColorWHITE);
+    canvas.drawTextBlob(&blob, 5, 45, SkPaint());
+    bool ink = false;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) ink = ink || bitmap.getColor(x, y) != SK_ColorWHITE;
+    }
+    return std::string(ink ? "ink" : "blank") + " " + describe(firstTypeface(blob));
+}
+
+// What the previous version of this library wrote for each run's typeface: its tag and Skia's form,
+// without font data for an installed face.
+SkSerialProcs previousVersionForm() {
+    SkSerialProcs procs;
+    procs.fTypefaceProc = [](SkTypeface* typeface, void*) -> sk_sp<const SkData> {
+        SkDynamicMemoryWStream out;
+        out.write32(SkSetFourByteTag('t', 'm', 'T', 'F'));
+        typeface->serialize(&out, SkTypeface::SerializeBehavior::kDontIncludeData);
+        return out.detachAsData();
+    };
+    return procs;
 }
 
 TEST(BlobTypefaces, ATypefaceInSkiasOwnFormIsRead) {
@@ -40,11 +94,7 @@ TEST(BlobTypefaces, ATypefaceInSkiasOwnFormIsRead) {
     procs.fTypefaceProc = [](SkTypeface* typeface, void*) -> sk_sp<const SkData> { return typeface->serialize(); };
     const sk_sp<SkTextBlob> copy = readBack(hi()->serialize(procs));
     ASSERT_TRUE(copy);
-    const sk_sp<SkTypeface> typeface = firstTypeface(*copy);
-    ASSERT_TRUE(typeface);
-    SkString family;
-    typeface->getFamilyName(&family);
-    EXPECT_STREQ(family.c_str(), "DejaVu Sans");
+    EXPECT_EQ(describe(firstTypeface(*copy)), "DejaVu Sans");
 }
 
 // A reference to the first typeface written, where none was: the blob reads with an empty typeface.
@@ -58,8 +108,145 @@ TEST(BlobTypefaces, AReferenceToNoTypefaceGivesNone) {
     };
     const sk_sp<SkTextBlob> copy = readBack(hi()->serialize(procs));
     ASSERT_TRUE(copy);
-    const sk_sp<SkTypeface> typeface = firstTypeface(*copy);
-    EXPECT_TRUE(!typeface || typeface->countGlyphs() == 0);
+    EXPECT_EQ(describe(firstTypeface(*copy)), "empty");
+}
+
+// "Hi!" in the installed Inter: written by name, without font data. Its glyph ids (381 650 456)
+// are other glyphs in other fonts.
+sk_sp<SkTextBlob> interHi() {
+    const SkFont font(makeDefaultFontMgr()->matchFamilyStyle("Inter", SkFontStyle()), 40);
+    return SkTextBlob::MakeFromString("Hi!", font);
+}
+
+// Read where Inter is missing, or where another font is called Inter, the blob draws nothing
+// rather than other glyphs; where Inter is installed, it draws Inter.
+TEST(BlobTypefacesElsewhere, AFaceThatIsNotTheWritersDrawsNothing) {
+    const sk_sp<SkTextBlob> blob = interHi();
+    ASSERT_EQ(describeDrawing(*blob), "ink Inter");
+    const sk_sp<SkData> current = serialised(*blob), previous = blob->serialize(previousVersionForm());
+
+    const std::string dejaVu = "<dir>" + tramu_test::kDejaVuFolder.string() + "</dir>" + tramu_test::kGenerics;
+    const FontConfiguration withInter("<dir>" + tramu_test::kInterFolder.string() + "</dir>" + dejaVu);
+    const FontConfiguration withoutInter(dejaVu);
+    const FontConfiguration anotherInter("<dir prefix=\"relative\">fonts</dir>" + dejaVu);
+    // Squares for glyphs 1 to 700, so that Inter's glyph ids draw in it.
+    std::vector<char32_t> codePoints;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 700; ++c) codePoints.push_back(c);
+    anotherInter.writeTestFont("fonts/Inter.ttf", "Inter", codePoints);
+
+    struct Case {
+        const char* name;
+        const FontConfiguration& config;
+        const sk_sp<SkData>& bytes;
+        const char* expected;
+    };
+    for (const Case& c : {
+                 Case{"with Inter", withInter, current, "ink Inter"},
+                 Case{"without Inter", withoutInter, current, "blank empty"},
+                 Case{"without Inter, previous version's record", withoutInter, previous, "blank empty"},
+                 Case{"another font called Inter", anotherInter, current, "blank empty"},
+         }) {
+        EXPECT_EQ(c.config.run([&] {
+            const sk_sp<SkTextBlob> copy = readBack(c.bytes);
+            return copy ? describeDrawing(*copy) : "no blob";
+        }),
+                  c.expected)
+                << c.name;
+    }
+}
+
+// A manager that counts the names it is asked for and answers as another.
+class CountingFontMgr final : public SkFontMgr {
+public:
+    explicit CountingFontMgr(sk_sp<SkFontMgr> answering) : fAnswering(std::move(answering)) {}
+    int asked() const { return fAsked; }
+
+protected:
+    int onCountFamilies() const override { return fAnswering->countFamilies(); }
+    void onGetFamilyName(int index, SkString* name) const override { fAnswering->getFamilyName(index, name); }
+    sk_sp<SkFontStyleSet> onCreateStyleSet(int index) const override { return fAnswering->createStyleSet(index); }
+    sk_sp<SkFontStyleSet> onMatchFamily(const char family[]) const override {
+        ++fAsked;
+        return fAnswering->matchFamily(family);
+    }
+    sk_sp<SkTypeface> onMatchFamilyStyle(const char family[], const SkFontStyle& style) const override {
+        ++fAsked;
+        return fAnswering->matchFamilyStyle(family, style);
+    }
+    sk_sp<SkTypeface> onMatchFamilyStyleCharacter(const char family[], const SkFontStyle& style,
+                                                  const char* bcp47[], int count, SkUnichar c) const override {
+        return fAnswering->matchFamilyStyleCharacter(family, style, bcp47, count, c);
+    }
+    sk_sp<SkTypeface> onMakeFromData(sk_sp<SkData> data, int index) const override {
+        return fAnswering->makeFromData(std::move(data), index);
+    }
+    sk_sp<SkTypeface> onMakeFromStreamIndex(std::unique_ptr<SkStreamAsset> stream, int index) const override {
+        return fAnswering->makeFromStream(std::move(stream), index);
+    }
+    sk_sp<SkTypeface> onMakeFromStreamArgs(std::unique_ptr<SkStreamAsset> stream,
+                                           const SkFontArguments& args) const override {
+        return fAnswering->makeFromStream(std::move(stream), args);
+    }
+    sk_sp<SkTypeface> onMakeFromFile(const char path[], int index) const override {
+        return fAnswering->makeFromFile(path, index);
+    }
+    sk_sp<SkTypeface> onLegacyMakeTypeface(const char family[], SkFontStyle style) const override {
+        ++fAsked;
+        return fAnswering->legacyMakeTypeface(family, style);
+    }
+
+private:
+    sk_sp<SkFontMgr> fAnswering;
+    mutable int fAsked = 0;
+};
+
+// Three runs in the installed DejaVu Sans (three sizes keep them apart).
+sk_sp<SkTextBlob> threeRuns() {
+    const sk_sp<SkTypeface> dejaVu = makeDefaultFontMgr()->matchFamilyStyle("DejaVu Sans", SkFontStyle());
+    SkTextBlobBuilder builder;
+    for (float size : {10.0f, 20.0f, 30.0f}) {
+        const SkTextBlobBuilder::RunBuffer run = builder.allocRun(SkFont(dejaVu, size), 1, 0, size * 2);
+        run.glyphs[0] = 43;
+    }
+    return builder.make();
+}
+
+// A record of its own for each run's typeface, as a crafted blob has: this library's record, or
+// Skia's form without font data.
+sk_sp<const SkData> ownRecord(SkTypeface* typeface, void*) {
+    BlobTypefaceWriter writer(makeDefaultFontMgr());
+    const SkSerialProcs procs = writer.procs();
+    return procs.fTypefaceProc(typeface, procs.fTypefaceCtx);
+}
+sk_sp<const SkData> skiaForm(SkTypeface* typeface, void*) {
+    return typeface->serialize(SkTypeface::SerializeBehavior::kDontIncludeData);
+}
+
+// A name the system has, and one it lacks, is asked for once however many runs give it.
+TEST(BlobTypefaces, EachNameIsAskedForOncePerBlob) {
+    struct Case {
+        const char* name;
+        SkSerialTypefaceProc record;
+        sk_sp<SkFontMgr> system;
+        const char* expected;
+    };
+    for (const Case& c : {
+                 Case{"installed", ownRecord, makeDefaultFontMgr(), "DejaVu Sans"},
+                 Case{"missing", ownRecord, SkFontMgr::RefEmpty(), "empty"},
+                 Case{"installed, Skia's form", skiaForm, makeDefaultFontMgr(), "DejaVu Sans"},
+                 Case{"missing, Skia's form", skiaForm, SkFontMgr::RefEmpty(), "empty"},
+         }) {
+        SCOPED_TRACE(c.name);
+        SkSerialProcs procs;
+        procs.fTypefaceProc = c.record;
+        const sk_sp<SkData> bytes = threeRuns()->serialize(procs);
+        const auto counting = sk_make_sp<CountingFontMgr>(c.system);
+        BlobTypefaceReader reader(counting);
+        const sk_sp<SkTextBlob> copy = SkTextBlob::Deserialize(bytes->data(), bytes->size(), reader.procs());
+        ASSERT_TRUE(copy);
+        for (const sk_sp<SkTypeface>& typeface : typefaces(*copy)) EXPECT_EQ(describe(typeface), c.expected);
+        EXPECT_EQ(counting->asked(), 1);
+    }
 }
 
 }  // namespace

@@ -3,13 +3,8 @@
 // its standard output.
 #include <gtest/gtest.h>
 
-#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,76 +14,18 @@
 #include "include/core/SkTypeface.h"
 #include "platform/FontLanguage.h"
 #include "platform/SystemFontMgr.h"
-#include "support/child.h"
-#include "support/test_font.h"
+#include "support/font_configuration.h"
 
 using namespace tramu;
-namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kDejaVu = "/usr/share/fonts/truetype/dejavu";
-const fs::path kInter = "/usr/share/fonts/truetype/inter-vf";
-
-// What a stock configuration says of the generic families, with DejaVu as the only fonts for them:
-// a request without one asks for sans-serif, and (in a later file, after the user's own
-// configuration) each stands for a DejaVu family.
-const std::string kSansSerifByDefault = R"(
-  <match target="pattern">
-    <test qual="all" name="family" compare="not_eq"><string>sans-serif</string></test>
-    <test qual="all" name="family" compare="not_eq"><string>serif</string></test>
-    <test qual="all" name="family" compare="not_eq"><string>monospace</string></test>
-    <edit name="family" mode="append_last"><string>sans-serif</string></edit>
-  </match>
-)";
-const std::string kGenericAliases = R"(
-  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
-  <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
-  <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
-)";
-const std::string kGenerics = kSansSerifByDefault + kGenericAliases;
-
-// Each child reads a few fonts and, for the rescan, waits three seconds: a hang or a runaway
-// allocation ends it long before ctest's own limit would.
-constexpr unsigned kTimeLimit = 30;
-
-// A scratch folder of the test's own under the build tree's test output, with a font
-// configuration and fontconfig's cache in it, removed with everything in it.
-class FontConfiguration {
-public:
-    explicit FontConfiguration(const std::string& body) {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path parent = fs::path(TRAMU_TEST_OUTPUT_DIR) / "fontconfig";
-        fs::create_directories(parent);
-        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        std::string pattern = (parent / (name + "-XXXXXX")).string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder under " << parent;
-        fRoot = pattern;
-        std::ofstream(fRoot / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>"
-                                             << (fRoot / "cache").string() << "</cachedir>\n"
-                                             << body << "\n</fontconfig>\n";
-    }
-    ~FontConfiguration() { fs::remove_all(fRoot); }
-    const fs::path& root() const { return fRoot; }
-
-    // A link named `name` (under the root) to a DejaVu file.
-    void link(const std::string& name, const std::string& dejaVuFile) const {
-        fs::create_directories((fRoot / name).parent_path());
-        fs::create_symlink(kDejaVu / dejaVuFile, fRoot / name);
-    }
-
-    // What the probe prints in a child process that reads only this configuration.
-    std::string run(const std::function<std::string()>& probe) const {
-        return tramu_test::outputOfChild([&] {
-            setenv("FONTCONFIG_FILE", (fRoot / "fonts.conf").c_str(), 1);
-            FcInitReinitialize();
-            std::fputs(probe().c_str(), stdout);
-        }, kTimeLimit);
-    }
-
-private:
-    fs::path fRoot;
-};
+using tramu_test::FontConfiguration;
+using tramu_test::kDejaVuFolder;
+using tramu_test::kGenericAliases;
+using tramu_test::kGenerics;
+using tramu_test::kInterFolder;
+using tramu_test::kSansSerifByDefault;
 
 std::string describe(const sk_sp<SkTypeface>& typeface) {
     if (!typeface) return "none";
@@ -123,7 +60,7 @@ void expectEach(const FontConfiguration& config, const std::vector<Case>& cases,
 }
 
 TEST(SystemFontMgr, FollowsTheConfiguration) {
-    const std::string dirs = "<dir>" + kDejaVu.string() + "</dir><dir>" + kInter.string() + "</dir>";
+    const std::string dirs = "<dir>" + kDejaVuFolder.string() + "</dir><dir>" + kInterFolder.string() + "</dir>";
     const auto sansSerif = [] {
         const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
         return describe(manager->matchFamilyStyle("sans-serif", SkFontStyle::Bold())) + "; " +
@@ -146,7 +83,7 @@ TEST(SystemFontMgr, FollowsTheConfiguration) {
                               kGenericAliases,
                       sansSerif, "Inter bold; Inter; Inter"},
                  Case{dirs + kGenerics, hasSerif, "serif"},
-                 Case{dirs + "<selectfont><rejectfont><glob>" + kDejaVu.string() +
+                 Case{dirs + "<selectfont><rejectfont><glob>" + kDejaVuFolder.string() +
                               "/DejaVuSerif*</glob></rejectfont></selectfont>",
                       hasSerif, "no serif"},
                  Case{dirs + "<selectfont><rejectfont><pattern><patelt name=\"family\"><string>DejaVu "
@@ -162,7 +99,7 @@ TEST(SystemFontMgr, FollowsTheConfiguration) {
 // generic name means what the configuration says. The legacy maker still gives the default
 // family, and a character's fallback still starts where fontconfig's order for the name does.
 TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
-    const FontConfiguration config("<dir>" + kDejaVu.string() + "</dir><dir>" + kInter.string() + "</dir>" + R"(
+    const FontConfiguration config("<dir>" + kDejaVuFolder.string() + "</dir><dir>" + kInterFolder.string() + "</dir>" + R"(
   <alias binding="same"><family>Arial</family><accept><family>Inter</family></accept></alias>
   <alias binding="strong"><family>UI Sans</family><prefer><family>Inter</family></prefer></alias>
   <alias binding="same"><family>Code</family><accept><family>monospace</family></accept></alias>
@@ -215,7 +152,7 @@ TEST(SystemFontMgr, WithoutFontsEverythingIsMissing) {
                describe(manager->legacyMakeTypeface(nullptr, SkFontStyle())) + " " +
                describe(manager->matchFamilyStyleCharacter(nullptr, SkFontStyle(), nullptr, 0, 'A')) + " " +
                std::to_string(manager->matchFamily(nullptr)->count()) + " " +
-               describe(manager->makeFromFile((kDejaVu / "DejaVuSans.ttf").c_str()));
+               describe(manager->makeFromFile((kDejaVuFolder / "DejaVuSans.ttf").c_str()));
     }),
               "0 none none none 0 DejaVu Sans");
 }
@@ -289,11 +226,7 @@ TEST(SystemFontMgr, CharacterFallbackOrder) {
 
 // Made-up fonts covering the code points, as files in the configuration's folder.
 void writeFonts(const FontConfiguration& config, const std::vector<std::pair<std::string, std::vector<char32_t>>>& fonts) {
-    for (const auto& [family, codePoints] : fonts) {
-        const std::vector<uint8_t> font = tramu_test::makeTestFont(family, codePoints);
-        std::ofstream(config.root() / "fonts" / (family + ".ttf"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
-    }
+    for (const auto& [family, codePoints] : fonts) config.writeTestFont("fonts/" + family + ".ttf", family, codePoints);
 }
 
 std::vector<char32_t> range(char32_t first, char32_t last) {
