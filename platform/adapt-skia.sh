@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Adapts the Android-built Skia archives to glibc and Debian's libc++:
 #  - libc++'s inline namespace std::__ndk1 becomes std::__1 (same ABI version 1 layouts);
-#  - the few bionic-only references are renamed to our shims in platform/bionic_shim.cpp.
+#  - the few bionic-only references, and the calls that hand over bionic's records, are renamed
+#    to our shims in platform/bionic_shim.cpp.
 # Usage: adapt-skia.sh <archive folder> <output folder>
 set -euo pipefail
 src=$1 out=$2
@@ -14,7 +15,8 @@ rm -rf "$tmp" && mkdir -p "$tmp"
 $NM --format=just-symbols "$src"/*.a 2>/dev/null | grep '6__ndk1' | sort -u |
   awk '{ n = $0; gsub(/6__ndk1/, "3__1", n); print $0, n }' > "$tmp/syms.map"
 
-# bionic-only names and the stdio calls that may receive bionic's &__sF[n].
+# bionic-only names, the stdio calls that may receive bionic's &__sF[n], and the semaphore calls,
+# whose sem_t Skia sizes as bionic's.
 cat >> "$tmp/syms.map" <<'MAP'
 __errno tramu_bionic_errno
 __sF tramu_bionic_sF
@@ -28,9 +30,19 @@ sysconf tramu_bionic_sysconf
 __system_property_get tramu_bionic_system_property_get
 __android_log_vprint tramu_bionic_android_log_vprint
 dlopen tramu_bionic_dlopen
+sem_init tramu_bionic_sem_init
+sem_destroy tramu_bionic_sem_destroy
+sem_wait tramu_bionic_sem_wait
+sem_post tramu_bionic_sem_post
 MAP
 
 for a in "$src"/*.a; do
   $OBJCOPY --redefine-syms="$tmp/syms.map" "$a" "$tmp/$(basename "$a")"
 done
+
+# Any other semaphore call would hand glibc a semaphore of bionic's size.
+if unshimmed=$($NM --undefined-only --format=just-symbols "$tmp"/*.a 2>/dev/null | grep '^sem_' | sort -u); then
+  echo "adapt-skia.sh: no shim for $unshimmed" >&2
+  exit 1
+fi
 rm -rf "$out" && mv "$tmp" "$out"

@@ -1,11 +1,13 @@
 // The few bionic (Android libc) references left in the prebuilt Skia archives,
 // answered on glibc. The build renames each reference to one of these names.
 #include <dlfcn.h>
+#include <semaphore.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <unicode/uvernum.h>
@@ -78,3 +80,46 @@ SHIM void* tramu_bionic_dlopen(const char* name, int flags) {
     }
     return dlopen(name, flags);
 }
+
+// Skia keeps each OS semaphore in a block of bionic's sem_t size, 16 bytes; glibc's is 32. glibc
+// itself writes only the first 16, but the sanitizers' sem_init clears all 32, past the block.
+// The 16 bytes hold a pointer to a glibc semaphore of full size instead.
+static_assert(sizeof(sem_t*) <= 16);
+
+static sem_t* glibcSemaphore(const void* bionic) {
+    sem_t* semaphore;
+    std::memcpy(&semaphore, bionic, sizeof semaphore);  // bionic's sem_t is only 4-byte aligned
+    return semaphore;
+}
+
+SHIM int tramu_bionic_sem_init(void* bionic, int shared, unsigned value) {
+    sem_t* semaphore = nullptr;
+    std::memcpy(bionic, &semaphore, sizeof semaphore);
+    if (shared) {  // one behind a pointer serves this process only
+        errno = ENOSYS;
+        return -1;
+    }
+    semaphore = static_cast<sem_t*>(std::malloc(sizeof(sem_t)));
+    if (!semaphore) {
+        errno = ENOMEM;
+        return -1;
+    }
+    if (sem_init(semaphore, 0, value) != 0) {
+        const int error = errno;
+        std::free(semaphore);
+        errno = error;
+        return -1;
+    }
+    std::memcpy(bionic, &semaphore, sizeof semaphore);
+    return 0;
+}
+
+SHIM int tramu_bionic_sem_destroy(void* bionic) {
+    sem_t* semaphore = glibcSemaphore(bionic);
+    const int result = semaphore ? sem_destroy(semaphore) : 0;
+    std::free(semaphore);
+    return result;
+}
+
+SHIM int tramu_bionic_sem_wait(void* bionic) { return sem_wait(glibcSemaphore(bionic)); }
+SHIM int tramu_bionic_sem_post(void* bionic) { return sem_post(glibcSemaphore(bionic)); }
