@@ -68,8 +68,10 @@ size_t wellFormedLength(const uint8_t* p, size_t available) {
 
 // --- Checking a block at a time ------------------------------------------------------------
 // Every x86-64 has SSE2: one compare covers 16 bytes or 8 UTF-16 units, and a block's answer is a
-// bit mask, bit i (bits 2i and 2i + 1 for units) for its byte or unit i. Elsewhere the checks go
-// a sequence at a time.
+// bit mask, bit i (bits 2i and 2i + 1 for units) for its byte or unit i. A text is checked in
+// blocks at a fixed stride, so that no load waits on the answer for the block before, and ends
+// with the block that ends where the text does, overlapping the one before it. Text shorter than
+// a block, and text on other machines, is checked a sequence at a time.
 
 #if defined(__SSE2__)
 constexpr size_t kBlockBytes = 16;
@@ -121,29 +123,14 @@ unsigned unitBits(const uint16_t* p, uint16_t mask, uint16_t value) {
     return bitsOf(_mm_cmpeq_epi16(masked, _mm_set1_epi16(static_cast<short>(value))));
 }
 
-// Whether a block of units is well formed from unit `first` on, given the low surrogate that a
-// high one ending the block before awaits at its start (bits 0 and 1); sets the one that its own
-// last unit awaits after it. A block without surrogates costs one compare; in the others the low
-// surrogates must be exactly the units right after the high ones: the high ones' bits shifted by
-// a unit.
-bool isWellFormedBlock(const uint16_t* p, unsigned first, unsigned& awaited) {
-    const unsigned surrogates = unitBits(p, 0xF800, 0xD800) >> 2 * first;
-    if ((surrogates | awaited) == 0) return true;
-    const unsigned high = unitBits(p, 0xFC00, 0xD800) >> 2 * first;
-    const unsigned asked = high << 2 | awaited;
-    const unsigned width = 2 * (static_cast<unsigned>(kBlockUnits) - first);
-    awaited = asked >> width;
-    return (asked & ((1u << width) - 1)) == (surrogates & ~high);
-}
 #endif
 
 bool isWellFormedUtf8(const char* text, size_t size) {
     const auto bytes = reinterpret_cast<const uint8_t*>(text);
 #if defined(__SSE2__)
     if (size >= kBlockBytes) {
-        // Blocks one after another at a fixed stride, so that no load waits for a block's answer,
-        // while a byte after the block is there to read; then the last 16 bytes of the text, less
-        // the ones checked already, where a sequence must not be left unfinished.
+        // Full blocks while a byte after the block is there to read, then the last 16 bytes, after
+        // which no continuation byte may still be awaited.
         unsigned awaited = 0;
         size_t i = 0;
         for (; size - i > kBlockBytes; i += kBlockBytes) {
@@ -195,14 +182,27 @@ size_t firstMalformedUtf16(const uint16_t* units, size_t from, size_t count) {
 bool isWellFormedUtf16(const uint16_t* units, size_t count) {
 #if defined(__SSE2__)
     if (count >= kBlockUnits) {
-        // As for UTF-8: blocks at a fixed stride, then the last 8 units less the ones checked.
-        unsigned awaited = 0;
-        size_t i = 0;
-        for (; count - i > kBlockUnits; i += kBlockUnits) {
-            if (!isWellFormedBlock(units + i, 0, awaited)) return false;
+        const uint16_t* const end = units + count;
+        // Whether the block at p is well formed from unit `first` on; the units before, where the
+        // last block overlaps the one before it, were checked with that one. A block without
+        // surrogates costs one compare. In the others the low surrogates must be exactly the
+        // units after the high ones: the high ones' bits shifted by a unit, with the units on
+        // either side of the block read where they are.
+        auto wellFormed = [units, end](const uint16_t* p, unsigned first) {
+            const unsigned checked = 0xFFFFu << 2 * first & 0xFFFF;
+            const unsigned surrogates = unitBits(p, 0xF800, 0xD800);
+            if ((surrogates & checked) == 0) return true;
+            const unsigned high = unitBits(p, 0xFC00, 0xD800);
+            const unsigned lowsAsked = high << 2 | (p > units && isHighSurrogate(p[-1]) ? 0b11 : 0);
+            const bool lowAfter = p + kBlockUnits < end && isLowSurrogate(p[kBlockUnits]);
+            return ((lowsAsked ^ (surrogates & ~high)) & checked) == 0 && (lowsAsked >> 16 == 0 || lowAfter);
+        };
+        const uint16_t* const last = end - kBlockUnits;
+        const uint16_t* p = units;
+        for (; p < last; p += kBlockUnits) {
+            if (!wellFormed(p, 0)) return false;
         }
-        const size_t last = count - kBlockUnits;
-        return isWellFormedBlock(units + last, static_cast<unsigned>(i - last), awaited) && awaited == 0;
+        return wellFormed(last, static_cast<unsigned>(p - last));
     }
 #endif
     return firstMalformedUtf16(units, 0, count) == count;
@@ -257,11 +257,22 @@ void repairUtf16(uint16_t* units, size_t count) {
     }
 }
 
+namespace {
+
+// Malformed text is rare: kept out of the way of the check.
+[[gnu::cold]] std::unique_ptr<uint16_t[]> repairedCopy(const uint16_t* units, size_t count) {
+    std::unique_ptr<uint16_t[]> copy(new uint16_t[count]);
+    std::copy(units, units + count, copy.get());
+    repairUtf16(copy.get(), count);
+    return copy;
+}
+
+}  // namespace
+
 HostUtf16::HostUtf16(const uint16_t* units, size_t count) : fData(units), fCount(count) {
     if (isWellFormedUtf16(units, count)) return;
-    fRepaired.assign(units, units + count);
-    repairUtf16(fRepaired.data(), count);
-    fData = fRepaired.data();
+    fRepaired = repairedCopy(units, count);
+    fData = fRepaired.get();
 }
 
 }  // namespace tramu

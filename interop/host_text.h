@@ -9,8 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "include/core/SkString.h"
 #include "src/core/SkUTF.h"
@@ -60,7 +60,7 @@ public:
     size_t byteLength() const { return fCount * sizeof(uint16_t); }
 
 private:
-    std::vector<uint16_t> fRepaired;
+    std::unique_ptr<uint16_t[]> fRepaired;  // lighter than a vector on the way through valid text
     const uint16_t* fData;
     size_t fCount;
 };
