@@ -244,11 +244,12 @@ HostUtf8::HostUtf8(const char* text, size_t byteLength) : fData(text), fSize(byt
 }
 
 SkString toSkText(const char* text) {
-    if (!text) return SkString();
-    const size_t size = std::strlen(text);
-    SkString copy(size);
-    if (copyAscii(copy.data(), text, size) || isWellFormedUtf8(text, size)) return copy;
-    return HostUtf8(text, size).toSkString();
+    const size_t size = text ? std::strlen(text) : 0;
+    SkString copy(size);  // the one string returned, built in place
+    if (size != 0 && !copyAscii(copy.data(), text, size) && !isWellFormedUtf8(text, size)) {
+        copy = HostUtf8(text, size).toSkString();
+    }
+    return copy;
 }
 
 void repairUtf16(uint16_t* units, size_t count) {
