@@ -54,7 +54,8 @@ public:
     // With the styles as the exports hand them to Skia.
     float throughSkia(const char* text, size_t byteLength, float width) const {
         using namespace skia::textlayout;
-        auto builder = ParagraphBuilder::make(tramu::ptr<tramu::paragraph::ParagraphStyleValue>(fParagraphStyle)->forLayout(),
+        using tramu::paragraph::ParagraphStyleValue;
+        auto builder = ParagraphBuilder::make(tramu::ptr<ParagraphStyleValue>(fParagraphStyle)->forLayout(),
                                               sk_ref_sp(tramu::ptr<FontCollection>(fCollection)),
                                               SkUnicodes::ICU::Make());
         builder->pushStyle(tramu::ptr<tramu::paragraph::TextStyleValue>(fTextStyle)->forLayout());

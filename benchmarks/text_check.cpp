@@ -55,8 +55,8 @@ std::string repeatWords(const std::vector<const char*>& words, size_t bytes) {
 
 // Everyday Latin text: mostly ASCII, accented letters among it, now and then an emoji.
 std::string latin(size_t bytes) {
-    return repeatWords({"the ", "caf\xC3\xA9 ", "na\xC3\xAFve ", "layout ", "\xF0\x9F\x98\x80 ", "r\xC3\xA9sum\xC3\xA9 ",
-                        "paragraph ", "text "},
+    return repeatWords({"the ", "caf\xC3\xA9 ", "na\xC3\xAFve ", "layout ", "\xF0\x9F\x98\x80 ",
+                        "r\xC3\xA9sum\xC3\xA9 ", "paragraph ", "text "},
                        bytes);
 }
 
@@ -195,7 +195,9 @@ int main(int argc, char** argv) {
     // before left.
     for (int round = 0; round < rounds; ++round) {
         for (Row& row : rows) {
-            auto timeExport = [&] { row.bestExport = std::min(row.bestExport, secondsPerRun(row.runs, row.viaExport)); };
+            auto timeExport = [&] {
+                row.bestExport = std::min(row.bestExport, secondsPerRun(row.runs, row.viaExport));
+            };
             auto timeSkia = [&] {
                 if (row.viaSkia) row.bestSkia = std::min(row.bestSkia, secondsPerRun(row.runs, row.viaSkia));
             };

@@ -109,7 +109,8 @@ bool isWellFormedBlock(__m128i bytes, __m128i next, unsigned first, unsigned& aw
     if (leads3 == 0) return true;
     // After E0 and F0 a second byte below A0 and 90 would make an overlong form, after ED one from
     // A0 on a surrogate, after F4 one from 90 on a value past U+10FFFF.
-    const __m128i nextBelowA0 = _mm_cmplt_epi8(next, repeated(0xA0)), nextBelow90 = _mm_cmplt_epi8(next, repeated(0x90));
+    const __m128i nextBelowA0 = _mm_cmplt_epi8(next, repeated(0xA0));
+    const __m128i nextBelow90 = _mm_cmplt_epi8(next, repeated(0x90));
     auto is = [&bytes](uint8_t lead) { return _mm_cmpeq_epi8(bytes, repeated(lead)); };
     const __m128i outOfRange =
             _mm_or_si128(_mm_or_si128(_mm_and_si128(is(0xE0), nextBelowA0), _mm_andnot_si128(nextBelowA0, is(0xED))),
