@@ -10,22 +10,12 @@
 #include <string>
 
 #include "bench.h"
-#include "interop/handles.h"
 #include "interop/host_text.h"
-#include "modules/skparagraph/include/ParagraphBuilder.h"
-#include "modules/skunicode/include/SkUnicode_icu.h"
-#include "text/paragraph/StyleValues.h"
+#include "paragraphs.h"
 #include "tramu/fontmgr.h"
-#include "tramu/paragraph.h"
-#include "tramu/paragraph_builder.h"
-#include "tramu/paragraph_cache.h"
-#include "tramu/paragraph_font_collection.h"
-#include "tramu/paragraph_style.h"
-#include "tramu/paragraph_text_style.h"
 
 namespace {
 
-using namespace skia::textlayout;
 using namespace tramu_bench;
 
 // Everyday text: words of Latin letters with accented ones among them, now and then an emoji.
@@ -45,40 +35,12 @@ int main(int argc, char** argv) {
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
     const std::string text = makeText(characters);
 
-    const int64_t collection = org_brondel_skia_paragraph_FontCollection__1nMake();
     const int64_t manager = org_brondel_skia_FontMgr__1nDefault();
-    org_brondel_skia_paragraph_FontCollection__1nSetDefaultFontManager(collection, manager, nullptr);
-    // Every paragraph is laid out anew rather than found in the cache.
-    org_brondel_skia_paragraph_ParagraphCache__1nSetEnabled(
-            org_brondel_skia_paragraph_FontCollection__1nGetParagraphCache(collection), 0);
-    const int64_t paragraphStyle = org_brondel_skia_paragraph_ParagraphStyle__1nMake();
-    const int64_t textStyle = org_brondel_skia_paragraph_TextStyle__1nMake();
-    const char* families[] = {"DejaVu Sans"};
-    org_brondel_skia_paragraph_TextStyle__1nSetFontFamilies(textStyle, families, 1);
-    org_brondel_skia_paragraph_TextStyle__1nSetFontSize(textStyle, 16);
+    const Paragraphs layouts(manager);
 
     float exportHeight = 0, skiaHeight = 0;
-    auto viaExports = [&] {
-        const int64_t builder = org_brondel_skia_paragraph_ParagraphBuilder__1nMake(paragraphStyle, collection);
-        org_brondel_skia_paragraph_ParagraphBuilder__1nPushStyle(builder, textStyle);
-        org_brondel_skia_paragraph_ParagraphBuilder__1nAddText(builder, text.c_str());
-        const int64_t paragraph = org_brondel_skia_paragraph_ParagraphBuilder__1nBuild(builder);
-        org_brondel_skia_paragraph_Paragraph__1nLayout(paragraph, 400);
-        exportHeight = org_brondel_skia_paragraph_Paragraph__1nGetHeight(paragraph);
-        finalize(org_brondel_skia_paragraph_Paragraph__1nGetFinalizer, paragraph);
-        finalize(org_brondel_skia_paragraph_ParagraphBuilder__1nGetFinalizer, builder);
-    };
-
-    auto viaSkia = [&] {
-        auto builder = ParagraphBuilder::make(tramu::ptr<tramu::paragraph::ParagraphStyleValue>(paragraphStyle)->style,
-                                              sk_ref_sp(tramu::ptr<FontCollection>(collection)),
-                                              SkUnicodes::ICU::Make());
-        builder->pushStyle(tramu::ptr<tramu::paragraph::TextStyleValue>(textStyle)->style);
-        builder->addText(text.c_str(), text.size());
-        auto paragraph = builder->Build();
-        paragraph->layout(400);
-        skiaHeight = paragraph->getHeight();
-    };
+    auto viaExports = [&] { exportHeight = layouts.throughExports(text.c_str(), 400); };
+    auto viaSkia = [&] { skiaHeight = layouts.throughSkia(text.c_str(), text.size(), 400); };
 
     viaExports();
     viaSkia();
@@ -98,9 +60,6 @@ int main(int argc, char** argv) {
     std::printf("ratio exports / skia: %.3f (%+.1f %%)\n", bestExports / bestSkia, (bestExports / bestSkia - 1) * 100);
     std::printf("text check alone: %.2f us a paragraph (%zu bytes checked)\n", bestCheck * 1e6, checked);
 
-    finalize(org_brondel_skia_paragraph_TextStyle__1nGetFinalizer, textStyle);
-    finalize(org_brondel_skia_paragraph_ParagraphStyle__1nGetFinalizer, paragraphStyle);
     finalize(org_brondel_skia_impl_RefCnt__getFinalizer, manager);
-    finalize(org_brondel_skia_impl_RefCnt__getFinalizer, collection);
     return 0;
 }

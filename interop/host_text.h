@@ -9,8 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "include/core/SkString.h"
 #include "src/core/SkUTF.h"
@@ -23,6 +23,11 @@ namespace tramu {
 // answers U+FFFD, so one bad unit of the host's string stays one UTF-16 unit here. A surrogate
 // pair written as two three-byte sequences answers the code point it pairs into.
 SkUnichar nextHostUtf8(const char** cursor, const char* end);
+
+// The length of the well-formed sequence at p, before end: 1 to 4 bytes, or 0 where nextHostUtf8
+// would answer U+FFFD or pair two surrogates. Lets a walk over text that is nearly always well
+// formed step without decoding.
+size_t wellFormedUtf8Length(const char* p, const char* end);
 
 // Zero-terminated or counted host UTF-8, well formed. Points into the host's bytes unless they
 // needed repair; lives no longer than they do.
@@ -55,7 +60,7 @@ public:
     size_t byteLength() const { return fCount * sizeof(uint16_t); }
 
 private:
-    std::vector<uint16_t> fRepaired;
+    std::unique_ptr<uint16_t[]> fRepaired;  // lighter than a vector on the way through valid text
     const uint16_t* fData;
     size_t fCount;
 };
@@ -63,7 +68,8 @@ private:
 // Host UTF-16 already copied into native storage, repaired in place.
 void repairUtf16(uint16_t* units, size_t count);
 
-// Text that goes into a native string: a copy of the host's UTF-8, repaired where needed.
-inline SkString toSkText(const char* text) { return HostUtf8(text).toSkString(); }
+// Text that goes into a native string: a copy of the host's zero-terminated UTF-8 (null is the
+// empty text), repaired where needed. ASCII text is checked in the pass that copies it.
+SkString toSkText(const char* text);
 
 }  // namespace tramu

@@ -29,12 +29,19 @@ void Utf16IndexConverter::rewind(IsBefore isBefore) {
     fLastStep = resume;
 }
 
-// A malformed sequence counts as the one U+FFFD it becomes on its way to Skia, so indices past it
-// still name the positions the host sees.
+// A well-formed sequence, nearly all text (managed strings are repaired on the way in), is stepped
+// over by its length without being decoded. A malformed one counts as the one U+FFFD it becomes on
+// its way to Skia, so indices past it still name the positions the host sees.
 void Utf16IndexConverter::step() {
     fLastStep = {offset(), fUtf16Count};
-    const SkUnichar c = nextHostUtf8(&fCursor, fEnd);
-    fUtf16Count += static_cast<uint32_t>(SkUTF::ToUTF16(c));
+    if (static_cast<uint8_t>(*fCursor) < 0x80) {
+        ++fCursor, ++fUtf16Count;
+    } else if (const size_t length = wellFormedUtf8Length(fCursor, fEnd)) {
+        fCursor += length;
+        fUtf16Count += length == 4 ? 2 : 1;  // only four bytes reach past U+FFFF, into a surrogate pair
+    } else {
+        fUtf16Count += static_cast<uint32_t>(SkUTF::ToUTF16(nextHostUtf8(&fCursor, fEnd)));
+    }
     ++fSteps;
     // Only ground not walked before adds a checkpoint: a resumed walk passes the same places.
     if (offset() >= (fCheckpoints.size() + 1) * kCheckpointBytes) fCheckpoints.push_back({offset(), fUtf16Count});

@@ -47,6 +47,16 @@ struct Breaks {
         return found;
     }
 
+    // The rule status at every boundary, walking forward from the first.
+    std::vector<int32_t> statusesForward() const {
+        std::vector<int32_t> found;
+        for (int32_t at = org_brondel_skia_BreakIterator__1nFirst(iterator.get()); at != kDone;
+             at = org_brondel_skia_BreakIterator__1nNext(iterator.get())) {
+            found.push_back(org_brondel_skia_BreakIterator__1nGetRuleStatus(iterator.get()));
+        }
+        return found;
+    }
+
     std::vector<int32_t> ruleStatuses() const {
         const int32_t count = org_brondel_skia_BreakIterator__1nGetRuleStatusesLen(iterator.get());
         std::vector<int32_t> values(count + 1, -7);
@@ -127,6 +137,31 @@ TEST(BreakIterator, SurrogateHalvesAreNoCharacterBoundary) {
     EXPECT_EQ(org_brondel_skia_BreakIterator__1nPreceding(breaks.get(), 4), 2);
     // ICU moves an offset inside a pair back to the pair's start before looking further back.
     EXPECT_EQ(org_brondel_skia_BreakIterator__1nPreceding(breaks.get(), 3), 0);
+}
+
+// Lone and reversed surrogate halves, as hosts' strings hold them: every kind of iterator takes
+// each as a character of its own, with the boundaries and rule statuses of U+FFFD in its place.
+TEST(BreakIterator, UnpairedSurrogatesBreakAsReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::u16string text, replaced;
+    };
+    const Case cases[] = {
+            {"LoneHigh", {'a', 0xD83D, 'b', ' ', 'c'}, {'a', 0xFFFD, 'b', ' ', 'c'}},
+            {"LoneLowFirst", {0xDC00, 'a', 'b'}, {0xFFFD, 'a', 'b'}},
+            {"LoneHighLast", {'a', 'b', 0xD83D}, {'a', 'b', 0xFFFD}},
+            {"Reversed", {'a', 0xDE00, 0xD83D, 'b'}, {'a', 0xFFFD, 0xFFFD, 'b'}},
+            {"BeforeCombiningMarks", {'a', 0xD800, 0x0303, 0x0369, 'b'}, {'a', 0xFFFD, 0x0303, 0x0369, 'b'}},
+    };
+    for (int32_t type : {kCharacter, kWord, kLine, kSentence}) {
+        for (const Case& c : cases) {
+            Breaks breaks(type), replaced(type);
+            ASSERT_LE(breaks.setText(c.text), 0) << c.name;
+            ASSERT_LE(replaced.setText(c.replaced), 0) << c.name;
+            EXPECT_EQ(breaks.forward(), replaced.forward()) << type << " " << c.name;
+            EXPECT_EQ(breaks.statusesForward(), replaced.statusesForward()) << type << " " << c.name;
+        }
+    }
 }
 
 TEST(BreakIterator, EmptyAndUnsetTextHaveOnlyTheBoundaryZero) {

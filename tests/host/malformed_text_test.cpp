@@ -1,8 +1,10 @@
-// Malformed text as hosts send it (unpaired UTF-16 surrogates, the three-byte surrogates of
-// "modified UTF-8", cut sequences, overlong forms, stray bytes) through every export family that
-// takes text. Each case runs in a child process that a crash or a hang ends; the child reports
-// what it found wrong on stdout. Every bad unit counts as one U+FFFD, so the valid letters around
-// it are still measured, drawn and laid out, and UTF-16 indices keep naming the host's positions.
+// Malformed text as hosts send it (unpaired UTF-16 surrogates, the three-byte surrogates and the
+// C0 80 zero of "modified UTF-8", cut sequences, overlong forms, values past U+10FFFF, bytes that
+// lead nothing) through every export family that takes text. Each case runs in a child process
+// that a crash or a hang ends; the child reports what it found wrong on stdout. Every bad unit
+// counts as one U+FFFD, so the valid letters around it are still measured, drawn and laid out,
+// UTF-16 indices keep naming the host's positions, and what the host reads back is the text
+// with its U+FFFDs. Each column fails on some rows when the text reaches Skia unrepaired.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "support/shaping.h"
 #include "support/test_font.h"
 #include "support/text_blobs.h"
-#include "tramu/breakiterator.h"
 #include "tramu/canvas.h"
 #include "tramu/font.h"
 #include "tramu/paragraph.h"
@@ -31,7 +32,6 @@
 #include "tramu/shaper.h"
 #include "tramu/textblob.h"
 #include "tramu/textline.h"
-#include "tramu/typeface.h"
 
 namespace {
 
@@ -60,8 +60,28 @@ const MalformedText kRows[] = {
         {"ThreeByteSurrogatePair", {'a', 0xD83D, 0xDE00, 'b'}, "a\xED\xA0\xBD\xED\xB8\x80" "b", U"a\U0001F600b"},
         {"CutSequence", {}, "ab\xF0\x9F", U"ab\uFFFD"},
         {"OverlongForm", {}, "a\xC0\xAF" "b", U"a\uFFFDb"},
+        {"OverlongZero", {}, "a\xC0\x80" "b", U"a\uFFFDb"},
+        {"OverlongThreeBytes", {}, "a\xE0\x80\xAF" "b", U"a\uFFFDb"},
+        {"OverlongFourBytes", {}, "a\xF0\x80\x80\xAF" "b", U"a\uFFFDb"},
+        {"PastU10FFFF", {}, "a\xF4\x90\x80\x80" "b", U"a\uFFFDb"},
+        // F5-F7 announce four bytes that would go past U+10FFFF; F8-FF announce nothing, so each
+        // continuation byte after them is a stray of its own.
+        {"LeadByteF5", {}, "a\xF5\x80\x80\x80" "b", U"a\uFFFDb"},
+        {"LeadByteF8", {}, "a\xF8\x88\x80" "b", U"a\uFFFD\uFFFD\uFFFDb"},
         {"ByteFF", {}, "a\xFF" "b", U"a\uFFFDb"},
 };
+
+// The text once repaired, as the host writes it in UTF-8.
+std::string utf8Of(const std::u32string& text) {
+    std::string bytes;
+    for (char32_t c : text) {
+        static const char32_t kLead[] = {0x00, 0xC0, 0xE0, 0xF0};  // by the number of continuation bytes
+        const int tail = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+        bytes += static_cast<char>(kLead[tail] | c >> 6 * tail);
+        for (int k = tail - 1; k >= 0; --k) bytes += static_cast<char>(0x80 | (c >> 6 * k & 0x3F));
+    }
+    return bytes;
+}
 
 // The host's UTF-16 length of the text: what its indices count up to.
 int32_t utf16Length(const MalformedText& row) {
@@ -108,16 +128,6 @@ void fontMeasure(const MalformedText& row) {
     float bounds[4] = {};
     org_brondel_skia_Font__1nMeasureText(font, units, count, 0, bounds);
     check(bounds[2] - bounds[0] > measure(font, u"ab") / 2, "bounds miss the letters");
-}
-
-void typeface(const MalformedText& row) {
-    Ref face = tramu_test::typefaceFromFile(tramu_test::kDejaVuSans);
-    std::vector<int32_t> codePoints(row.utf16.begin(), row.utf16.end());
-    std::vector<uint16_t> glyphs(codePoints.size());
-    org_brondel_skia_Typeface__1nGetUTF32Glyphs(face.get(), codePoints.data(), static_cast<int32_t>(codePoints.size()),
-                                                glyphs.data());
-    Owned font = sans(20);
-    checkHasLetters(glyphs, font, "typeface glyphs");
 }
 
 void canvasDrawString(const MalformedText& row) {
@@ -197,22 +207,6 @@ void runIterators(const MalformedText& row) {
     checkHasLetters(glyphsOfBlob(blob), font, "blob-builder handler");
 }
 
-void breakIterator(const MalformedText& row) {
-    int32_t status = 0;
-    Owned breaks(org_brondel_skia_BreakIterator__1nMake(0, "en", &status),
-                 org_brondel_skia_BreakIterator__1nGetFinalizer());
-    Owned copy(org_brondel_skia_BreakIterator__1nSetText(breaks, reinterpret_cast<const uint16_t*>(row.utf16.data()),
-                                                         static_cast<int32_t>(row.utf16.size()), &status),
-               org_brondel_skia_U16String__1nGetFinalizer());
-    std::vector<int32_t> boundaries{org_brondel_skia_BreakIterator__1nFirst(breaks)};
-    for (int32_t b; (b = org_brondel_skia_BreakIterator__1nNext(breaks)) != -1 && boundaries.size() < 100;) {
-        boundaries.push_back(b);
-    }
-    check(status <= 0, "setting the text failed");
-    check(boundaries.back() == static_cast<int32_t>(row.utf16.size()), "boundaries do not reach the end");
-    check(boundaries.size() >= 3, "a and b are not characters of their own");
-}
-
 Owned paragraphOf(const MalformedText& row, float width) {
     Ref collection = tramu_test::platformFontCollection();
     Owned style = tramu_test::dejaVuStyle(20);
@@ -247,6 +241,23 @@ void paragraph(const MalformedText& row) {
     check(paintedPixels(p) > paintedPixels(plain), "painting leaves out letters or the U+FFFD");
 }
 
+// The ellipsis that a paragraph style keeps, read back, and where the style cuts a line.
+void paragraphEllipsis(const MalformedText& row) {
+    Owned style = tramu_test::paragraphStyle();
+    org_brondel_skia_paragraph_ParagraphStyle__1nSetEllipsis(style, row.utf8.c_str());
+    org_brondel_skia_paragraph_ParagraphStyle__1nSetMaxLinesCount(style, 1);
+    check(tramu_test::takeString(org_brondel_skia_paragraph_ParagraphStyle__1nGetEllipsis(style)) ==
+                  utf8Of(row.repaired),
+          "the ellipsis is not kept as the text with its U+FFFD");
+    Ref collection = tramu_test::platformFontCollection();
+    Owned text = tramu_test::dejaVuStyle(20);
+    Owned p = tramu_test::buildParagraph(collection.get(), "xyz xyz xyz xyz xyz xyz xyz xyz", text, 150, style);
+    check(org_brondel_skia_paragraph_Paragraph__1nDidExceedMaxLines(p) != 0, "the line is not cut");
+    check(org_brondel_skia_paragraph_Paragraph__1nGetLineNumber(p) == 1, "not one line");
+    check(org_brondel_skia_paragraph_Paragraph__1nGetLongestLine(p) <= 150, "the cut line is wider than the paragraph");
+    check(paintedPixels(p) > 0, "nothing is painted");
+}
+
 void restyling(const MalformedText& row) {
     Owned p = paragraphOf(row, 300);
     Owned text = tramu_test::managedString(row.utf8.c_str());
@@ -261,6 +272,10 @@ void restyling(const MalformedText& row) {
     check(paintedPixels(p) > painted, "the restyled text paints less");
 }
 
+// Two families take text that never needs the repair to be seen right: a typeface's glyph lookup
+// takes UTF-32 code points, and ICU walks an unpaired surrogate exactly as it walks U+FFFD (the
+// same boundaries and rule statuses for every kind of break iterator), so the break iterator's
+// results cannot tell whether its text was repaired. Neither is a column.
 struct Family {
     const char* name;
     void (*run)(const MalformedText&);
@@ -269,13 +284,12 @@ struct Family {
 
 const Family kFamilies[] = {
         {"FontMeasure", fontMeasure, true},
-        {"Typeface", typeface, true},
         {"CanvasDrawString", canvasDrawString, false},
         {"ShaperBlob", shaperBlob, false},
         {"ShaperLine", shaperLine, false},
         {"RunIterators", runIterators, false},
-        {"BreakIterator", breakIterator, true},
         {"Paragraph", paragraph, false},
+        {"ParagraphEllipsis", paragraphEllipsis, false},
         {"Restyling", restyling, false},
 };
 

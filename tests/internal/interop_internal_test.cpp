@@ -327,6 +327,100 @@ TEST(HostUtf16, LoneAndReversedSurrogatesBecomeReplacementCharacters) {
               reinterpret_cast<const uint16_t*>(valid.data()));
 }
 
+// --- Host text checked a block at a time -----------------------------------------------------
+// The checks take 16 bytes or 8 units at once, carry unfinished sequences and pairs from one block
+// to the next, and end on a block that overlaps the one before. A bad sequence or unit, or a good
+// one, at every place from 0 to 40 crosses each of those seams, in text of ASCII and in text of
+// letters of every length.
+
+const std::string kReplacementUtf8 = "\xEF\xBF\xBD";
+
+// Whole letters from the list, round and round, until the text holds at least that many bytes
+// (or units).
+template <typename String>
+String lettersOf(const std::vector<String>& letters, size_t size) {
+    String text;
+    for (size_t i = 0; text.size() < size; ++i) text += letters[i % letters.size()];
+    return text;
+}
+
+const std::vector<std::string> kUtf8Fillers[] = {
+        {"a"}, {"a", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "b", "\xD0\x96"}};
+const std::vector<std::u16string> kUtf16Fillers[] = {{u"a"}, {u"a", u"\u00E9", u"\U0001F600", u"\u4E2D"}};
+
+// The host's text and what it becomes, through both ways in.
+void expectUtf8(const std::string& in, const std::string& out, const std::string& what) {
+    const HostUtf8 text(in.c_str());
+    EXPECT_EQ(std::string(text.data(), text.size()), out) << what;
+    EXPECT_EQ(text.data() == in.c_str(), in == out) << what << ": copied, or not, as it needed";
+    const SkString copy = toSkText(in.c_str());
+    EXPECT_EQ(std::string(copy.c_str(), copy.size()), out) << what << " as a native string";
+}
+
+TEST(HostUtf8, ASequenceIsCheckedWhereverItFallsInTheBlocks) {
+    struct Case {
+        const char* name;
+        std::string bytes, becomes;
+    };
+    const Case cases[] = {
+            {"StrayContinuation", "\x80", kReplacementUtf8},
+            {"OverlongC0", "\xC0\x80", kReplacementUtf8},
+            {"OverlongThreeBytes", "\xE0\x80\xAF", kReplacementUtf8},
+            {"OverlongFourBytes", "\xF0\x80\x80\xAF", kReplacementUtf8},
+            {"Surrogate", "\xED\xA0\x80", kReplacementUtf8},
+            {"PastU10FFFF", "\xF4\x90\x80\x80", kReplacementUtf8},
+            {"ByteF5", "\xF5", kReplacementUtf8},
+            {"ByteF5AsIfALead", "\xF5\x80\x80\x80", kReplacementUtf8},
+            {"ByteFF", "\xFF", kReplacementUtf8},
+            {"CutSequence", "\xF0\x9F\x98", kReplacementUtf8},
+            {"TwoBytes", "\xC2\x80", "\xC2\x80"},
+            {"ThreeBytesAfterE0", "\xE0\xA0\x80", "\xE0\xA0\x80"},
+            {"ThreeBytesBeforeSurrogates", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+            {"ThreeBytes", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+            {"FourBytesAfterF0", "\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},
+            {"LastCodePoint", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+    };
+    for (const std::vector<std::string>& filler : kUtf8Fillers) {
+        for (const Case& c : cases) {
+            for (size_t at = 0; at <= 40; ++at) {
+                const std::string before = lettersOf(filler, at), after = lettersOf(filler, 60 - at);
+                const std::string where = std::string(c.name) + " at " + std::to_string(before.size());
+                expectUtf8(before + c.bytes + after, before + c.becomes + after, where);
+                expectUtf8(before + c.bytes, before + c.becomes, where + ", at the end");
+            }
+        }
+    }
+}
+
+TEST(HostUtf16, AUnitIsCheckedWhereverItFallsInTheBlocks) {
+    struct Case {
+        const char* name;
+        std::u16string units, becomes;
+    };
+    const Case cases[] = {
+            {"LoneHigh", {0xD83D}, {0xFFFD}},
+            {"LoneLow", {0xDC00}, {0xFFFD}},
+            {"Reversed", {0xDE00, 0xD83D}, {0xFFFD, 0xFFFD}},
+            {"HighAfterHigh", {0xD83D, 0xD83D, 0xDE00}, {0xFFFD, 0xD83D, 0xDE00}},
+            {"Pair", {0xDBFF, 0xDFFF}, {0xDBFF, 0xDFFF}},
+    };
+    for (const std::vector<std::u16string>& filler : kUtf16Fillers) {
+        for (const Case& c : cases) {
+            for (size_t at = 0; at <= 40; ++at) {
+                const std::u16string before = lettersOf(filler, at), after = lettersOf(filler, 60 - at);
+                for (const std::u16string& in : {before + c.units + after, before + c.units}) {
+                    const std::u16string out = before + c.becomes + in.substr(before.size() + c.units.size());
+                    const HostUtf16 text(reinterpret_cast<const uint16_t*>(in.data()), in.size());
+                    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.count()), out)
+                            << c.name << " at " << before.size() << " of " << in.size();
+                    EXPECT_EQ(text.data() == reinterpret_cast<const uint16_t*>(in.data()), in == out)
+                            << c.name << " at " << before.size() << " of " << in.size();
+                }
+            }
+        }
+    }
+}
+
 // Runs of a line asked for last run first, ascending within each, as the right-to-left runs of a
 // shaped line arrive: every answer is the one ascending queries give, and the work stays linear.
 TEST(Utf16IndexConverter, RunsInReverseOrderAnswerAsAscendingQueriesInLinearWork) {
