@@ -10,14 +10,19 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir
                 OUTPUT_VARIABLE TRAMU_SANITIZER_RUNTIME_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
 add_link_options(-fsanitize=${TRAMU_SANITIZE} -shared-libsan -Wl,-rpath,${TRAMU_SANITIZER_RUNTIME_DIR})
 
-# Gives every executable below `dir` the suite's sanitizer options.
+# Gives every executable below `dir` the suite's sanitizer options; those of a folder whose
+# TRAMU_SANITIZER_FAST_UNWIND property is set keep fast unwinding (see options.c).
 function(tramu_sanitizer_options dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(fast_unwind DIRECTORY ${dir} PROPERTY TRAMU_SANITIZER_FAST_UNWIND)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
       target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/sanitizer/options.c)
       target_compile_definitions(${target} PRIVATE TRAMU_SANITIZER_DIR="${CMAKE_SOURCE_DIR}/platform/sanitizer")
+      if(fast_unwind)
+        target_compile_definitions(${target} PRIVATE TRAMU_SANITIZER_FAST_UNWIND)
+      endif()
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

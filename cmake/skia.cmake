@@ -36,9 +36,10 @@ add_custom_target(skia_adapted DEPENDS ${SKIA_ADAPTED_ARCHIVES})
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(Fontconfig REQUIRED)
 
-# Compiler settings of code that includes Skia's headers: those the archives were built with.
+# Compiler settings of code that includes Skia's headers: those the archives were built with. A
+# target's C sources (the sanitizer build's options.c) take none of them.
 function(tramu_skia_client target)
-  target_compile_options(${target} PRIVATE -stdlib=libc++ -fno-rtti -fno-exceptions)
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-stdlib=libc++;-fno-rtti;-fno-exceptions>")
   target_compile_definitions(${target} PRIVATE
     SK_BUILD_FOR_ANDROID SK_GL SK_GANESH SK_RELEASE
     SK_DISABLE_LEGACY_SHAPER_FACTORY SK_IMAGE_READ_PIXELS_DISABLE_LEGACY_API

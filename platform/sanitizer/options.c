@@ -14,8 +14,21 @@ const char* __asan_default_options(void) {
            "detect_stack_use_after_return=0";
 }
 
+// Allocation stacks are unwound in full: fontconfig and the other system libraries keep no frame
+// pointers, and a stack cut at fontconfig's first frame cannot tell its own blocks from the ones
+// the library leaks through it (lsan.supp). Programs built with TRAMU_SANITIZER_FAST_UNWIND (the
+// tests, which CTest runs under their own font configuration, where fontconfig loses nothing) keep
+// fast unwinding: full unwinding through Mesa's shader compiler takes their GPU cases past their
+// time limits. Suppressions are not listed at every leak check, which libFuzzer runs after many
+// inputs.
+#ifdef TRAMU_SANITIZER_FAST_UNWIND
+#define TRAMU_UNWIND "fast_unwind_on_malloc=1"
+#else
+#define TRAMU_UNWIND "fast_unwind_on_malloc=0"
+#endif
+
 const char* __lsan_default_options(void) {
-    return "suppressions=" TRAMU_SANITIZER_DIR "/lsan.supp";
+    return TRAMU_UNWIND ":print_suppressions=0:suppressions=" TRAMU_SANITIZER_DIR "/lsan.supp";
 }
 
 const char* __ubsan_default_options(void) {
