@@ -115,9 +115,6 @@ std::string styleKey(const SkFontStyle& style) {
     return std::to_string(style.weight()) + " " + std::to_string(style.width()) + " " + std::to_string(style.slant());
 }
 
-// Families and fallback orders kept per manager's configuration, and characters per order.
-constexpr size_t kKeptMatches = 64, kKeptCharacters = 4096;
-
 std::unique_ptr<SkFontScanner>& scanner() {
     static auto* const shared = new std::unique_ptr<SkFontScanner>(SkFontScanner_Make_FreeType());
     return *shared;
@@ -217,7 +214,7 @@ void SystemFontCatalogue::groupFamilies(const std::vector<SkString>& names) {
 
 SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const char* name,
                                                                         const SkFontStyle& style) const {
-    return remember(fFamilyMatches, styleKey(style) + " " + (name ? name : ""), kKeptMatches, [&] {
+    const auto fontconfigMatch = [&] {
         const Pattern pattern = request(fConfig, name, style);
         FcResult result = FcResultNoMatch;
         const Pattern match(FcFontMatch(fConfig, pattern.get(), &result));
@@ -232,7 +229,11 @@ SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const ch
                               return isGeneric(family) || hasFamily(fFaces[found->second].font, family.c_str());
                           });
         return FamilyMatch{fFaces[found->second].family, held};
-    });
+    };
+    // A name longer than any family's is matched afresh each time, so that the names hosts and
+    // documents send cannot make the kept keys take more than their number's worth of memory.
+    if (name && std::strlen(name) > kLongestKeptName) return fontconfigMatch();
+    return fFamilyMatches.get(styleKey(style) + " " + (name ? name : ""), fontconfigMatch);
 }
 
 int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style) const {
@@ -244,7 +245,7 @@ int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style)
 SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
                                                                       const FontLanguages& languages) const {
     const std::string key = std::to_string(family) + " " + styleKey(style) + " " + languages.key();
-    return remember(fFallbackOrders, key, kKeptMatches, [&] {
+    return fFallbackOrders.get(key, [&] {
         const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
                                         languages.fontconfigNames());
         // Sorting without the character, fontconfig would let the faces that do not have it

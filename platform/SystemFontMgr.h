@@ -4,7 +4,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "include/core/SkFontStyle.h"
 #include "include/core/SkString.h"
 #include "include/core/SkTypeface.h"
+#include "platform/Remember.h"
 
 namespace tramu {
 
@@ -81,6 +81,12 @@ private:
         std::vector<int> faces;
         std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
     };
+    // Family matches are small and cost fontconfig's full match to make again: enough are kept for
+    // a host that cycles through the families and styles of many documents. Fallback orders are
+    // bigger (every face, and up to kKeptCharacters answers each) and keyed by the family
+    // matched rather than the name, so that fewer keys reach them.
+    static constexpr size_t kKeptFamilyMatches = 1024, kLongestKeptName = 256, kKeptFallbackOrders = 64,
+                            kKeptCharacters = 4096;
     FallbackOrder& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
     int firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
                       SkUnichar character) const;
@@ -92,9 +98,9 @@ private:
     std::unordered_map<std::string, int> fFaceByFile;
     std::unordered_map<const FcPattern*, int> fFaceByPattern;
     // Families by name and style.
-    mutable std::map<std::string, FamilyMatch> fFamilyMatches;
+    mutable Remembered<std::string, FamilyMatch> fFamilyMatches{kKeptFamilyMatches};
     // Faces in fontconfig's order, languages aside, by family, style and languages.
-    mutable std::map<std::string, FallbackOrder> fFallbackOrders;
+    mutable Remembered<std::string, FallbackOrder> fFallbackOrders{kKeptFallbackOrders};
     mutable std::mutex fTypefacesMutex;
     mutable std::vector<sk_sp<SkTypeface>> fTypefaces;  // by face, once made
 };

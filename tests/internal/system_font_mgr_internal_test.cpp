@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "include/core/SkString.h"
 #include "include/core/SkTypeface.h"
 #include "platform/FontLanguage.h"
+#include "platform/Remember.h"
 #include "platform/SystemFontMgr.h"
 #include "support/font_configuration.h"
 
@@ -259,6 +261,46 @@ TEST(SystemFontMgr, LanguagesOrderTheFallback) {
             byDefault({"ja", "zh-TW"}, kHan, "Test CJK TC"),  byDefault({"ja"}, 'A', "DejaVu Sans"),
     };
     expectCharacterMatches(config, cases);
+}
+
+// The catalogue's caches forget the key left unasked longest, and only to make room: a host that
+// keeps coming back to a few hundred families and styles, in whatever order, has each matched
+// once, and one that asks for ever more keys holds no more than the limit.
+TEST(Remembered, KeepsTheKeysAskedForLastUpToItsLimit) {
+    constexpr int kLimit = 300;
+    Remembered<std::string, int> answers(kLimit);
+    int made = 0;
+    const auto ask = [&](int key) {
+        return answers.get(std::to_string(key), [&] {
+            ++made;
+            return key * 2;
+        });
+    };
+    const auto askAll = [&](std::vector<int> keys) {
+        for (int key : keys) EXPECT_EQ(ask(key), key * 2) << key;
+    };
+    std::vector<int> all(kLimit);
+    for (int key = 0; key < kLimit; ++key) all[key] = key;
+    for (int round = 0; round < 3; ++round) {
+        askAll(all);
+        std::reverse(all.begin(), all.end());
+    }
+    EXPECT_EQ(made, kLimit);
+    // The third round asked for 0 first: 0, then 1, ... are the keys left unasked longest. A new
+    // key takes the place of 1 once 0 has been asked for again.
+    askAll({0, 300});
+    EXPECT_EQ(made, kLimit + 1);
+    askAll({0, 300, 2, 299});
+    EXPECT_EQ(made, kLimit + 1);
+    askAll({1});
+    EXPECT_EQ(made, kLimit + 2) << "1 made way for 300";
+    EXPECT_EQ(answers.size(), static_cast<size_t>(kLimit));
+    for (int key = 1000; key < 5000; ++key) ask(key);
+    EXPECT_EQ(answers.size(), static_cast<size_t>(kLimit));
+    // An answer stays where it is while others are asked for and made.
+    const int& kept = answers.get("1000000", [] { return 7; });
+    for (int key = 0; key < kLimit - 1; ++key) ask(key);
+    EXPECT_EQ(kept, 7);
 }
 
 TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
