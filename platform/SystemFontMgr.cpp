@@ -79,10 +79,13 @@ std::vector<std::string> stronglyBound(const FcPattern* request) {
     return families;
 }
 
-// The generic families every configuration gives a family to.
+// CSS's generic families: each stands for whatever the configuration makes of it, which may be
+// the default family where the configuration has nothing better.
 bool isGeneric(const std::string& family) {
-    return strcasecmp(family.c_str(), "sans-serif") == 0 || strcasecmp(family.c_str(), "serif") == 0 ||
-           strcasecmp(family.c_str(), "monospace") == 0;
+    static const char* const kGenerics[] = {"sans-serif", "serif", "monospace", "cursive",
+                                            "fantasy",    "system-ui", "math", "emoji"};
+    return std::any_of(std::begin(kGenerics), std::end(kGenerics),
+                       [&](const char* generic) { return strcasecmp(family.c_str(), generic) == 0; });
 }
 
 struct PatternDeleter {
@@ -240,6 +243,11 @@ int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style)
     std::lock_guard<std::mutex> lock(fontconfigMutex());
     const FamilyMatch match = matchFamilyLocked(name, style);
     return match.held ? match.family : -1;
+}
+
+int SystemFontCatalogue::substituteFamily(const char* name, const SkFontStyle& style) const {
+    std::lock_guard<std::mutex> lock(fontconfigMutex());
+    return matchFamilyLocked(name, style).family;
 }
 
 SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
@@ -418,9 +426,12 @@ sk_sp<SkTypeface> SystemFontMgr::onMakeFromFile(const char path[], int ttcIndex)
     return makeTypeface(SkStream::MakeFromFile(path), SkFontArguments().setCollectionIndex(ttcIndex));
 }
 
+// Callers of the legacy maker take what they are given (SVG text asks with the first name of its
+// font-family alone): a name that is not found gives what fontconfig makes of it, so that a
+// missing family keeps the kind the configuration gives it (Courier New its monospace).
 sk_sp<SkTypeface> SystemFontMgr::onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const {
-    if (sk_sp<SkTypeface> typeface = onMatchFamilyStyle(familyName, style)) return typeface;
-    return onMatchFamilyStyle(nullptr, style);
+    const int family = fCatalogue->substituteFamily(familyName, style);
+    return family < 0 ? nullptr : onCreateStyleSet(family)->matchStyle(style);
 }
 
 }  // namespace tramu

@@ -50,10 +50,14 @@ public:
 
     // The family fontconfig matches to the name and style: the family of that name, or one the
     // configuration binds the name to strongly (binding "same" or "strong"); -1 for any other,
-    // since fontconfig ends every request in the default family. A generic name (`sans-serif`,
-    // `serif`, `monospace`, or one the configuration binds strongly to them) means whatever the
-    // configuration makes of it, and a null or empty name the default family.
+    // since fontconfig ends every request in the default family. CSS's generic names
+    // (`sans-serif`, `serif`, `monospace`, `cursive`, `fantasy`, `system-ui`, `math`, `emoji`,
+    // and those the configuration binds strongly to them) mean whatever the configuration makes
+    // of them, and a null or empty name the default family.
     int matchFamily(const char* name, const SkFontStyle& style) const;
+    // The family fontconfig matches to the name and style whether or not the request holds to
+    // it: the configuration's weak aliases count, down to the default family; -1 without fonts.
+    int substituteFamily(const char* name, const SkFontStyle& style) const;
     // A face with a glyph for the character: for emoji presentation a colour face when one has
     // it; else the family's nearest to the style when it has one, else the one that the
     // languages (as fontconfig ranks fonts for them), the Han region and then fontconfig's order
@@ -143,7 +147,8 @@ protected:
     sk_sp<SkTypeface> onMakeFromStreamArgs(std::unique_ptr<SkStreamAsset> stream,
                                            const SkFontArguments& args) const override;
     sk_sp<SkTypeface> onMakeFromFile(const char path[], int ttcIndex) const override;
-    // An unknown name gives the default family.
+    // A name that is not found gives fontconfig's match for it, weak aliases included; a null or
+    // empty name the default family.
     sk_sp<SkTypeface> onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const override;
 
 private:

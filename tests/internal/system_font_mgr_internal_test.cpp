@@ -98,8 +98,9 @@ TEST(SystemFontMgr, FollowsTheConfiguration) {
 
 // fontconfig ends every request in the default family, after whatever the configuration
 // suggests for it: a family is found when it is installed or bound strongly to one that is, and a
-// generic name means what the configuration says. The legacy maker still gives the default
-// family, and a character's fallback still starts where fontconfig's order for the name does.
+// generic name means what the configuration says, the default family when it names none
+// installed. The legacy maker gives fontconfig's match for the name, the suggestions included,
+// and a character's fallback starts where fontconfig's order for the name does.
 TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
     const FontConfiguration config("<dir>" + kDejaVuFolder.string() + "</dir><dir>" + kInterFolder.string() + "</dir>" + R"(
   <alias binding="same"><family>Arial</family><accept><family>Inter</family></accept></alias>
@@ -109,8 +110,16 @@ TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
   <alias><family>Helvetica</family><default><family>sans-serif</family></default></alias>
   <alias><family>Noto Sans</family><prefer><family>Inter</family></prefer></alias>
   <alias><family>UI Mono</family><prefer><family>monospace</family></prefer></alias>
+  <match target="pattern">
+    <test name="family" compare="contains"><string>Mono </string></test>
+    <edit name="family" mode="append"><string>monospace</string></edit>
+  </match>
   <alias><family>cursive</family><prefer><family>Comic Sans MS</family></prefer></alias>
+  <alias binding="same"><family>Papyrus</family><accept><family>fantasy</family></accept></alias>
+  <alias><family>fantasy</family><prefer><family>DejaVu Serif</family></prefer></alias>
 )" + kGenerics);
+    // Names longer than any family's, one the configuration names in a generic family.
+    const std::string longName(300, 'x'), longMono = "Mono " + std::string(300, 'x');
     struct Case {
         const char* family;
         // The family matched, whether its style set has faces, the legacy maker's family, and
@@ -124,11 +133,15 @@ TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
             {"Code", "DejaVu Sans Mono | faces | DejaVu Sans Mono | DejaVu Sans Mono"},
             {"sans-serif", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
             {"", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"cursive", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"Fantasy", "DejaVu Serif | faces | DejaVu Serif | DejaVu Serif"},
+            {"Papyrus", "DejaVu Serif | faces | DejaVu Serif | DejaVu Serif"},
             {"Helvetica", "none | no faces | DejaVu Sans | DejaVu Sans"},
-            {"Noto Sans", "none | no faces | DejaVu Sans | Inter"},
-            {"UI Mono", "none | no faces | DejaVu Sans | DejaVu Sans Mono"},
-            {"cursive", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {"Noto Sans", "none | no faces | Inter | Inter"},
+            {"UI Mono", "none | no faces | DejaVu Sans Mono | DejaVu Sans Mono"},
             {"Nothing", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {longName.c_str(), "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {longMono.c_str(), "none | no faces | DejaVu Sans Mono | DejaVu Sans Mono"},
     };
     expectEach(config, cases, [](SkFontMgr& manager, const Case& c) {
         return describe(manager.matchFamilyStyle(c.family, {})) + " | " +
