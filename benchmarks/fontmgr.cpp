@@ -1,5 +1,7 @@
 // What finding fonts costs the host: the first platform manager, the first family match, the
-// first character match, later ones (characters asked for before) and new Han characters, through
+// first character match, later ones (characters asked for before), new Han characters, and what a
+// family match costs a host that asks for 400 family and style keys in turn against one that asks
+// for 8 (per call, each key asked for once before, as a ratio), through
 // the exports of this build and of any other builds named (an earlier commit's, say), each in
 // fresh processes, with only DejaVu and Inter visible and then with a folder of more fonts as
 // well. Each process runs twice, so that fontconfig's cache is warm for the second, whose figures
@@ -18,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "tramu/fontmgr.h"
+#include "tramu/interop.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +65,8 @@ void measure(const char* path) {
     const auto matchFamily = TRAMU_SYMBOL(library, org_brondel_skia_FontMgr__1nMatchFamilyStyle);
     const auto matchCharacter = TRAMU_SYMBOL(library, org_brondel_skia_FontMgr__1nMatchFamilyStyleCharacter);
     const auto families = TRAMU_SYMBOL(library, org_brondel_skia_FontMgr__1nGetFamiliesCount);
+    const auto invokeFinalizer = TRAMU_SYMBOL(library, org_brondel_skia_impl_Managed__invokeFinalizer);
+    const int64_t unref = TRAMU_SYMBOL(library, org_brondel_skia_impl_RefCnt__getFinalizer)();
     constexpr int32_t kNormal = 400 | 5 << 16;
 
     Clock::time_point start = Clock::now();
@@ -90,8 +96,36 @@ void measure(const char* path) {
         matchCharacter(manager, "DejaVu Sans", kNormal, tags, 2, character);
     }
     const double fresh = microseconds(start) / kNew;
-    std::printf("%9.0f %9.0f %9.0f %9.2f %9.2f %8d\n", creation, family, firstCharacter, later, fresh,
-                families(manager));
+
+    // Keys of 50 names in 8 weights, half of the names installed families (spelt in a case of
+    // their own each, as the key has the name as asked) and half missing ones: key i is name
+    // i % 50 in weight i / 50, so that the first 8 keys are 8 names in one weight.
+    const char* const installed[] = {"dejavu sans", "dejavu serif", "dejavu sans mono", "inter"};
+    std::vector<std::string> names;
+    for (int n = 0; n < 50; ++n) {
+        std::string name = n % 2 ? "Missing Family " + std::to_string(n) : installed[n / 2 % 4];
+        for (size_t c = 0; c < name.size(); ++c) {
+            if ((n / 8) >> (c % 5) & 1) name[c] = static_cast<char>(std::toupper(name[c]));
+        }
+        names.push_back(name);
+    }
+    const auto perCall = [&](int keys) {
+        const auto ask = [&](int key) {
+            const int64_t found = matchFamily(manager, names[key % 50].c_str(), (100 + key / 50 * 100) | 5 << 16);
+            if (found) invokeFinalizer(unref, found);
+        };
+        for (int key = 0; key < keys; ++key) ask(key);
+        constexpr int kCalls = 16000;
+        const Clock::time_point begin = Clock::now();
+        for (int round = 0; round < kCalls / keys; ++round) {
+            for (int key = 0; key < keys; ++key) ask(key);
+        }
+        return microseconds(begin) / kCalls;
+    };
+    const double fewKeys = perCall(8);
+    const double manyKeys = perCall(400);
+    std::printf("%9.0f %9.0f %9.0f %9.2f %9.2f %8d %9.2f\n", creation, family, firstCharacter, later, fresh,
+                families(manager), manyKeys / fewKeys);
 }
 
 void runFresh(const std::string& library, const std::map<std::string, std::string>& environment) {
@@ -143,8 +177,8 @@ int main(int argc, char** argv) {
     };
 
     for (size_t i = 0; i < libraries.size(); ++i) std::printf("[%zu] %s\n", i + 1, libraries[i].c_str());
-    std::printf("%-28s %9s %9s %9s %9s %9s %8s\n", "library, fonts (µs)", "creation", "family", "1st char",
-                "later", "new Han", "families");
+    std::printf("%-28s %9s %9s %9s %9s %9s %8s %9s\n", "library, fonts (µs)", "creation", "family", "1st char",
+                "later", "new Han", "families", "400:8 key");
     for (bool withExtra : {false, true}) {
         const std::string name = withExtra ? "bench-with-extra" : "bench-dejavu-inter";
         const std::map<std::string, std::string> environment = {{"FONTCONFIG_FILE", configuration(name, withExtra)},

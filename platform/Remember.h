@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <list>
+#include <unordered_map>
+#include <utility>
 
 namespace tramu {
 
@@ -13,5 +17,44 @@ typename Map::mapped_type& remember(Map& answers, const typename Map::key_type& 
     if (answers.size() >= limit) answers.clear();
     return answers.emplace(key, make()).first->second;
 }
+
+// The answers for the keys asked for last, at most `limit` of them, each made on first use. Hosts
+// may ask with any names, tags and characters, so a new key beyond the limit takes the place of
+// the one left unasked longest; a host that keeps coming back to fewer keys than the limit, in
+// whatever order, makes each answer once.
+template <typename Key, typename Value, typename Hash = std::hash<Key>>
+class Remembered {
+public:
+    explicit Remembered(size_t limit) : fLimit(limit) {}
+
+    // The answer stays where it is until its key is dropped: an entry is dropped only while
+    // another is added.
+    template <typename Make>
+    Value& get(const Key& key, Make make) {
+        if (auto found = fAnswers.find(key); found != fAnswers.end()) {
+            fRecent.splice(fRecent.begin(), fRecent, found->second.recent);
+            return found->second.value;
+        }
+        Value value = make();
+        if (fAnswers.size() >= fLimit && !fRecent.empty()) {
+            fAnswers.erase(*fRecent.back());
+            fRecent.pop_back();
+        }
+        auto added = fAnswers.emplace(key, Entry{std::move(value), {}}).first;
+        fRecent.push_front(&added->first);
+        added->second.recent = fRecent.begin();
+        return added->second.value;
+    }
+    size_t size() const { return fAnswers.size(); }
+
+private:
+    struct Entry {
+        Value value;
+        typename std::list<const Key*>::iterator recent;
+    };
+    size_t fLimit;
+    std::unordered_map<Key, Entry, Hash> fAnswers;  // its nodes, and so their keys, stay put
+    std::list<const Key*> fRecent;                  // the keys, the one asked for last first
+};
 
 }  // namespace tramu

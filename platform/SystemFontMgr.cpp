@@ -79,10 +79,13 @@ std::vector<std::string> stronglyBound(const FcPattern* request) {
     return families;
 }
 
-// The generic families every configuration gives a family to.
+// CSS's generic families: each stands for whatever the configuration makes of it, which may be
+// the default family where the configuration has nothing better.
 bool isGeneric(const std::string& family) {
-    return strcasecmp(family.c_str(), "sans-serif") == 0 || strcasecmp(family.c_str(), "serif") == 0 ||
-           strcasecmp(family.c_str(), "monospace") == 0;
+    static const char* const kGenerics[] = {"sans-serif", "serif", "monospace", "cursive",
+                                            "fantasy",    "system-ui", "math", "emoji"};
+    return std::any_of(std::begin(kGenerics), std::end(kGenerics),
+                       [&](const char* generic) { return strcasecmp(family.c_str(), generic) == 0; });
 }
 
 struct PatternDeleter {
@@ -114,9 +117,6 @@ Pattern request(FcConfig* config, const char* family, const SkFontStyle& style,
 std::string styleKey(const SkFontStyle& style) {
     return std::to_string(style.weight()) + " " + std::to_string(style.width()) + " " + std::to_string(style.slant());
 }
-
-// Families and fallback orders kept per manager's configuration, and characters per order.
-constexpr size_t kKeptMatches = 64, kKeptCharacters = 4096;
 
 std::unique_ptr<SkFontScanner>& scanner() {
     static auto* const shared = new std::unique_ptr<SkFontScanner>(SkFontScanner_Make_FreeType());
@@ -217,7 +217,7 @@ void SystemFontCatalogue::groupFamilies(const std::vector<SkString>& names) {
 
 SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const char* name,
                                                                         const SkFontStyle& style) const {
-    return remember(fFamilyMatches, styleKey(style) + " " + (name ? name : ""), kKeptMatches, [&] {
+    const auto fontconfigMatch = [&] {
         const Pattern pattern = request(fConfig, name, style);
         FcResult result = FcResultNoMatch;
         const Pattern match(FcFontMatch(fConfig, pattern.get(), &result));
@@ -232,7 +232,11 @@ SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const ch
                               return isGeneric(family) || hasFamily(fFaces[found->second].font, family.c_str());
                           });
         return FamilyMatch{fFaces[found->second].family, held};
-    });
+    };
+    // A name longer than any family's is matched afresh each time, so that the names hosts and
+    // documents send cannot make the kept keys take more than their number's worth of memory.
+    if (name && std::strlen(name) > kLongestKeptName) return fontconfigMatch();
+    return fFamilyMatches.get(styleKey(style) + " " + (name ? name : ""), fontconfigMatch);
 }
 
 int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style) const {
@@ -241,10 +245,15 @@ int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style)
     return match.held ? match.family : -1;
 }
 
+int SystemFontCatalogue::substituteFamily(const char* name, const SkFontStyle& style) const {
+    std::lock_guard<std::mutex> lock(fontconfigMutex());
+    return matchFamilyLocked(name, style).family;
+}
+
 SystemFontCatalogue::FallbackOrder& SystemFontCatalogue::fallbackOrder(int family, const SkFontStyle& style,
                                                                       const FontLanguages& languages) const {
     const std::string key = std::to_string(family) + " " + styleKey(style) + " " + languages.key();
-    return remember(fFallbackOrders, key, kKeptMatches, [&] {
+    return fFallbackOrders.get(key, [&] {
         const Pattern pattern = request(fConfig, family < 0 ? nullptr : fFamilies[family].name.c_str(), style,
                                         languages.fontconfigNames());
         // Sorting without the character, fontconfig would let the faces that do not have it
@@ -417,9 +426,12 @@ sk_sp<SkTypeface> SystemFontMgr::onMakeFromFile(const char path[], int ttcIndex)
     return makeTypeface(SkStream::MakeFromFile(path), SkFontArguments().setCollectionIndex(ttcIndex));
 }
 
+// Callers of the legacy maker take what they are given (SVG text asks with the first name of its
+// font-family alone): a name that is not found gives what fontconfig makes of it, so that a
+// missing family keeps the kind the configuration gives it (Courier New its monospace).
 sk_sp<SkTypeface> SystemFontMgr::onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const {
-    if (sk_sp<SkTypeface> typeface = onMatchFamilyStyle(familyName, style)) return typeface;
-    return onMatchFamilyStyle(nullptr, style);
+    const int family = fCatalogue->substituteFamily(familyName, style);
+    return family < 0 ? nullptr : onCreateStyleSet(family)->matchStyle(style);
 }
 
 }  // namespace tramu

@@ -4,7 +4,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "include/core/SkFontStyle.h"
 #include "include/core/SkString.h"
 #include "include/core/SkTypeface.h"
+#include "platform/Remember.h"
 
 namespace tramu {
 
@@ -50,10 +50,14 @@ public:
 
     // The family fontconfig matches to the name and style: the family of that name, or one the
     // configuration binds the name to strongly (binding "same" or "strong"); -1 for any other,
-    // since fontconfig ends every request in the default family. A generic name (`sans-serif`,
-    // `serif`, `monospace`, or one the configuration binds strongly to them) means whatever the
-    // configuration makes of it, and a null or empty name the default family.
+    // since fontconfig ends every request in the default family. CSS's generic names
+    // (`sans-serif`, `serif`, `monospace`, `cursive`, `fantasy`, `system-ui`, `math`, `emoji`,
+    // and those the configuration binds strongly to them) mean whatever the configuration makes
+    // of them, and a null or empty name the default family.
     int matchFamily(const char* name, const SkFontStyle& style) const;
+    // The family fontconfig matches to the name and style whether or not the request holds to
+    // it: the configuration's weak aliases count, down to the default family; -1 without fonts.
+    int substituteFamily(const char* name, const SkFontStyle& style) const;
     // A face with a glyph for the character: for emoji presentation a colour face when one has
     // it; else the family's nearest to the style when it has one, else the one that the
     // languages (as fontconfig ranks fonts for them), the Han region and then fontconfig's order
@@ -81,6 +85,12 @@ private:
         std::vector<int> faces;
         std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
     };
+    // Family matches are small and cost fontconfig's full match to make again: enough are kept for
+    // a host that cycles through the families and styles of many documents. Fallback orders are
+    // bigger (every face, and up to kKeptCharacters answers each) and keyed by the family
+    // matched rather than the name, so that fewer keys reach them.
+    static constexpr size_t kKeptFamilyMatches = 1024, kLongestKeptName = 256, kKeptFallbackOrders = 64,
+                            kKeptCharacters = 4096;
     FallbackOrder& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
     int firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
                       SkUnichar character) const;
@@ -92,9 +102,9 @@ private:
     std::unordered_map<std::string, int> fFaceByFile;
     std::unordered_map<const FcPattern*, int> fFaceByPattern;
     // Families by name and style.
-    mutable std::map<std::string, FamilyMatch> fFamilyMatches;
+    mutable Remembered<std::string, FamilyMatch> fFamilyMatches{kKeptFamilyMatches};
     // Faces in fontconfig's order, languages aside, by family, style and languages.
-    mutable std::map<std::string, FallbackOrder> fFallbackOrders;
+    mutable Remembered<std::string, FallbackOrder> fFallbackOrders{kKeptFallbackOrders};
     mutable std::mutex fTypefacesMutex;
     mutable std::vector<sk_sp<SkTypeface>> fTypefaces;  // by face, once made
 };
@@ -137,7 +147,8 @@ protected:
     sk_sp<SkTypeface> onMakeFromStreamArgs(std::unique_ptr<SkStreamAsset> stream,
                                            const SkFontArguments& args) const override;
     sk_sp<SkTypeface> onMakeFromFile(const char path[], int ttcIndex) const override;
-    // An unknown name gives the default family.
+    // A name that is not found gives fontconfig's match for it, weak aliases included; a null or
+    // empty name the default family.
     sk_sp<SkTypeface> onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const override;
 
 private:

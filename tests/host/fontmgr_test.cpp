@@ -11,9 +11,11 @@
 #include "support/fonts.h"
 #include "tramu/data.h"
 #include "tramu/fontmgr.h"
+#include "tramu/fontmgrwithfallback.h"
 #include "tramu/fontstyleset.h"
 #include "tramu/interop.h"
 #include "tramu/typeface.h"
+#include "tramu/typefacefontprovider.h"
 
 namespace {
 
@@ -77,8 +79,13 @@ TEST_F(Platform, DefaultIsANewManagerEveryTimeAndEmptyIsShared) {
     EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0);
 }
 
-// The legacy maker answers as the match does, except that it falls back to the default family.
+// The legacy maker answers as the match does, except that for a family not found it gives what
+// fontconfig makes of the name: the family the configuration suggests for it, weakly or not, and
+// the default family where it suggests none installed. The fallback manager's legacy maker is the
+// platform's.
 TEST_F(Platform, FamilyStyleMatchFindsTheNearestFace) {
+    Ref provider(org_brondel_skia_paragraph_TypefaceFontProviderWithFallback__1nMakeAsFallbackProvider());
+    Ref fallback(org_brondel_skia_FontMgrWithFallback__1nDefaultWithFallbackFontProvider(provider.get()));
     struct Case {
         const char* family;
         int32_t style;
@@ -92,22 +99,32 @@ TEST_F(Platform, FamilyStyleMatchFindsTheNearestFace) {
                  Case{"DejaVu Serif", packStyle(400, 4, 0), "DejaVu Serif 40190", "DejaVu Serif 40190"},
                  Case{"Inter", packStyle(600), "Inter 50258", "Inter 50258"},
                  Case{"Inter", packStyle(650), "Inter 502bc", "Inter 502bc"},
-                 // Generic names stand for installed families.
+                 // CSS's generic names stand for what the configuration makes of them: here
+                 // Inter Display for cursive, and the default family for fantasy, which it names
+                 // no installed family for.
                  Case{"sans-serif", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
                  Case{"serif", kNormal, "DejaVu Serif 50190", "DejaVu Serif 50190"},
                  Case{"monospace", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
+                 Case{"cursive", kNormal, "Inter Display 50190", "Inter Display 50190"},
+                 Case{"fantasy", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
+                 Case{"System-UI", kNormal, "Inter 50190", "Inter 50190"},
+                 Case{"math", kNormal, "DejaVu Math TeX Gyre 50190", "DejaVu Math TeX Gyre 50190"},
+                 Case{"emoji", kNormal, "Noto Color Emoji 50190", "Noto Color Emoji 50190"},
                  // So do fontconfig's own spellings of them, and a family bound strongly to one installed.
                  Case{"sans", kNormal, "DejaVu Sans 50190", "DejaVu Sans 50190"},
                  Case{"mono", kNormal, "DejaVu Sans Mono 50190", "DejaVu Sans Mono 50190"},
                  Case{"Bitstream Vera Sans", kBold, "DejaVu Sans 502bc", "DejaVu Sans 502bc"},
-                 // A family not installed is not found, whatever the configuration suggests for it.
+                 // A family not installed is not found, whatever the configuration suggests for it;
+                 // the legacy maker keeps the kind the configuration gives it.
                  Case{"No Such Family", kBold, "none", "DejaVu Sans 502bc"},
                  Case{"Helvetica", kNormal, "none", "DejaVu Sans 50190"},
                  Case{"Noto Sans", kNormal, "none", "DejaVu Sans 50190"},
-                 Case{"Times New Roman", kNormal, "none", "DejaVu Sans 50190"},
-                 Case{"Comic Sans MS", kNormal, "none", "DejaVu Sans 50190"},
-                 Case{"cursive", kNormal, "none", "DejaVu Sans 50190"},
-                 Case{"fantasy", kNormal, "none", "DejaVu Sans 50190"},
+                 Case{"Times New Roman", kNormal, "none", "DejaVu Serif 50190"},
+                 Case{"Georgia", kItalic, "none", "DejaVu Serif 1050190"},
+                 Case{"Courier New", kBold, "none", "DejaVu Sans Mono 502bc"},
+                 Case{"Comic Sans MS", kNormal, "none", "Inter Display 50190"},
+                 // (fontconfig binds what an alias's default adds weakly, binding="same" or not.)
+                 Case{"XITS Math", kNormal, "none", "DejaVu Math TeX Gyre 50190"},
                  // A null name reaches the manager empty, and means the default family.
                  Case{nullptr, kItalic, "DejaVu Sans 1050190", "DejaVu Sans 1050190"},
          }) {
@@ -115,6 +132,8 @@ TEST_F(Platform, FamilyStyleMatchFindsTheNearestFace) {
         EXPECT_EQ(describe(matched.get()), c.matched) << (c.family ? c.family : "null");
         Ref legacy(org_brondel_skia_FontMgr__1nLegacyMakeTypeface(manager.get(), c.family, c.style));
         EXPECT_EQ(describe(legacy.get()), c.legacy) << (c.family ? c.family : "null");
+        Ref throughFallback(org_brondel_skia_FontMgr__1nLegacyMakeTypeface(fallback.get(), c.family, c.style));
+        EXPECT_EQ(describe(throughFallback.get()), c.legacy) << (c.family ? c.family : "null");
     }
 }
 
@@ -142,7 +161,7 @@ TEST_F(Platform, MatchFamilyIgnoresCaseAndNeverAnswersNull) {
     }
     EXPECT_NE(std::find(interNames.begin(), interNames.end(), "Semi Bold"), interNames.end());
 
-    for (const char* missing : {"No Such Family", "Helvetica", "Noto Sans", "cursive"}) {
+    for (const char* missing : {"No Such Family", "Helvetica", "Noto Sans", "Comic Sans MS"}) {
         Ref none(org_brondel_skia_FontMgr__1nMatchFamily(manager.get(), missing));
         ASSERT_NE(none.get(), 0);
         EXPECT_EQ(org_brondel_skia_FontStyleSet__1nCount(none.get()), 0) << missing;

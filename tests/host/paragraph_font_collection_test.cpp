@@ -230,7 +230,10 @@ TEST(FontCollection, AnswersAreRememberedAcrossNewManagersAndStylesAreClamped) {
 
 // A family the platform has not installed is not found, however the font configuration names it
 // (as a default for sans-serif or cursive, or among sans-serif's preferences): the paragraph is
-// set in the next family. One the configuration binds strongly to an installed family is that family.
+// set in the next family. One the configuration binds strongly to an installed family is that
+// family, and CSS's generic names are what the configuration makes of them: the tests' configuration
+// names Inter Display for cursive, and nothing installed for fantasy, which is then the default
+// family.
 TEST(FontCollection, AParagraphGoesOnPastFamiliesNotInstalled) {
     Ref c = tramu_test::platformFontCollection();
     const auto painted = [&](std::vector<const char*> families) {
@@ -241,11 +244,20 @@ TEST(FontCollection, AParagraphGoesOnPastFamiliesNotInstalled) {
     const std::vector<uint32_t> inter = painted({"Inter"}), dejaVu = painted({"DejaVu Sans"});
     ASSERT_NE(inter, dejaVu);
     EXPECT_EQ(painted({"Noto Sans", "Inter"}), inter);
-    EXPECT_EQ(painted({"Helvetica", "Comic Sans MS", "cursive", "Inter"}), inter);
+    EXPECT_EQ(painted({"Helvetica", "Comic Sans MS", "Inter"}), inter);
     EXPECT_EQ(painted({"Bitstream Vera Sans", "Inter"}), dejaVu);
     EXPECT_EQ(findTypefaces(c.get(), {"Noto Sans", "Times New Roman", "Inter", "Bitstream Vera Sans"},
                             tramu_test::kNormal),
               (std::vector<std::string>{"Inter", "DejaVu Sans"}));
+
+    const std::vector<uint32_t> cursive = painted({"Inter Display"});
+    ASSERT_NE(cursive, dejaVu);
+    ASSERT_NE(cursive, inter);
+    EXPECT_EQ(painted({"Comic Sans MS", "cursive"}), cursive);
+    EXPECT_EQ(painted({"Comic Sans MS", "fantasy", "Inter"}), dejaVu);
+    EXPECT_EQ(findTypefaces(c.get(), {"Impact", "fantasy", "system-ui", "Papyrus", "math", "emoji"},
+                            tramu_test::kNormal),
+              (std::vector<std::string>{"DejaVu Sans", "Inter", "DejaVu Math TeX Gyre", "Noto Color Emoji"}));
 }
 
 // An emoji that the style's families lack falls back with emoji presentation, to the colour emoji

@@ -2,10 +2,13 @@
 // data, read and changed through their root element, and rendered onto raster surfaces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/drawing.h"
+#include "support/font_configuration.h"
 #include "support/probes.h"
 #include "support/text.h"
 #include "tramu/canvas.h"
@@ -116,6 +119,49 @@ TEST(SVGDOM, TextIsDrawnWithTheSystemsFonts) {
         for (int x = 0; x < 80; ++x) blue += target.pixel(x, y) == kBlue;
     }
     EXPECT_GT(blue, 100);
+}
+
+// SVG text is set in the first family of its font-family alone. A family the machine lacks keeps
+// the kind the font configuration gives it, as other renderers keep it through the rest of the
+// list: with DejaVu alone and a stock configuration's weak aliases, Courier New is drawn in the
+// monospace family, Times New Roman and Georgia in the serif one, and a name the configuration
+// knows nothing of in the default family.
+TEST(SVGDOM, TextInAMissingFamilyKeepsTheKindTheConfigurationGivesIt) {
+    const tramu_test::FontConfiguration config("<dir>" + tramu_test::kDejaVuFolder.string() + "</dir>" +
+                                               tramu_test::kWeakAliases + tramu_test::kGenerics);
+    struct Case {
+        const char* family;
+        const char* expected;  // the DejaVu family whose pixels it has
+    };
+    const std::vector<Case> cases = {
+            {"Courier New, monospace", "DejaVu Sans Mono"}, {"Courier New", "DejaVu Sans Mono"},
+            {"Times New Roman, serif", "DejaVu Serif"},     {"Georgia, serif", "DejaVu Serif"},
+            {"No Such Family", "DejaVu Sans"},              {"monospace", "DejaVu Sans Mono"},
+    };
+    const std::vector<const char*> references = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
+    std::string expected;
+    for (const Case& c : cases) expected += std::string(c.family) + ": " + c.expected + "\n";
+    EXPECT_EQ(config.run([&] {
+        const auto pixels = [](const std::string& family) {
+            Ref dom = documentOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="40">
+                                      <text x="2" y="30" font-family=")" + family +
+                                 R"(" font-size="24" fill="blue">Hamburgefonstiv</text></svg>)");
+            HostCanvas target(240, 40);
+            org_brondel_skia_svg_SVGDOM__1nRender(dom.get(), target.canvas());
+            return target.rgba();
+        };
+        std::vector<std::vector<uint8_t>> drawn;
+        for (const char* reference : references) drawn.push_back(pixels(reference));
+        std::string found = drawn[0] != drawn[1] && drawn[1] != drawn[2] && drawn[0] != drawn[2]
+                                    ? ""
+                                    : "the references draw alike\n";
+        for (const Case& c : cases) {
+            const auto same = std::find(drawn.begin(), drawn.end(), pixels(c.family));
+            found += std::string(c.family) + ": " + (same == drawn.end() ? "none" : references[same - drawn.begin()]) + "\n";
+        }
+        return found;
+    }),
+              expected);
 }
 
 // A root sized in percentages takes its viewport from the container size; the view box maps onto it.

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "include/core/SkString.h"
 #include "include/core/SkTypeface.h"
 #include "platform/FontLanguage.h"
+#include "platform/Remember.h"
 #include "platform/SystemFontMgr.h"
 #include "support/font_configuration.h"
 
@@ -96,8 +98,9 @@ TEST(SystemFontMgr, FollowsTheConfiguration) {
 
 // fontconfig ends every request in the default family, after whatever the configuration
 // suggests for it: a family is found when it is installed or bound strongly to one that is, and a
-// generic name means what the configuration says. The legacy maker still gives the default
-// family, and a character's fallback still starts where fontconfig's order for the name does.
+// generic name means what the configuration says, the default family when it names none
+// installed. The legacy maker gives fontconfig's match for the name, the suggestions included,
+// and a character's fallback starts where fontconfig's order for the name does.
 TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
     const FontConfiguration config("<dir>" + kDejaVuFolder.string() + "</dir><dir>" + kInterFolder.string() + "</dir>" + R"(
   <alias binding="same"><family>Arial</family><accept><family>Inter</family></accept></alias>
@@ -107,8 +110,16 @@ TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
   <alias><family>Helvetica</family><default><family>sans-serif</family></default></alias>
   <alias><family>Noto Sans</family><prefer><family>Inter</family></prefer></alias>
   <alias><family>UI Mono</family><prefer><family>monospace</family></prefer></alias>
+  <match target="pattern">
+    <test name="family" compare="contains"><string>Mono </string></test>
+    <edit name="family" mode="append"><string>monospace</string></edit>
+  </match>
   <alias><family>cursive</family><prefer><family>Comic Sans MS</family></prefer></alias>
+  <alias binding="same"><family>Papyrus</family><accept><family>fantasy</family></accept></alias>
+  <alias><family>fantasy</family><prefer><family>DejaVu Serif</family></prefer></alias>
 )" + kGenerics);
+    // Names longer than any family's, one the configuration names in a generic family.
+    const std::string longName(300, 'x'), longMono = "Mono " + std::string(300, 'x');
     struct Case {
         const char* family;
         // The family matched, whether its style set has faces, the legacy maker's family, and
@@ -122,11 +133,15 @@ TEST(SystemFontMgr, FindsInstalledFamiliesAndStrongAliasesOnly) {
             {"Code", "DejaVu Sans Mono | faces | DejaVu Sans Mono | DejaVu Sans Mono"},
             {"sans-serif", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
             {"", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"cursive", "DejaVu Sans | faces | DejaVu Sans | DejaVu Sans"},
+            {"Fantasy", "DejaVu Serif | faces | DejaVu Serif | DejaVu Serif"},
+            {"Papyrus", "DejaVu Serif | faces | DejaVu Serif | DejaVu Serif"},
             {"Helvetica", "none | no faces | DejaVu Sans | DejaVu Sans"},
-            {"Noto Sans", "none | no faces | DejaVu Sans | Inter"},
-            {"UI Mono", "none | no faces | DejaVu Sans | DejaVu Sans Mono"},
-            {"cursive", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {"Noto Sans", "none | no faces | Inter | Inter"},
+            {"UI Mono", "none | no faces | DejaVu Sans Mono | DejaVu Sans Mono"},
             {"Nothing", "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {longName.c_str(), "none | no faces | DejaVu Sans | DejaVu Sans"},
+            {longMono.c_str(), "none | no faces | DejaVu Sans Mono | DejaVu Sans Mono"},
     };
     expectEach(config, cases, [](SkFontMgr& manager, const Case& c) {
         return describe(manager.matchFamilyStyle(c.family, {})) + " | " +
@@ -259,6 +274,46 @@ TEST(SystemFontMgr, LanguagesOrderTheFallback) {
             byDefault({"ja", "zh-TW"}, kHan, "Test CJK TC"),  byDefault({"ja"}, 'A', "DejaVu Sans"),
     };
     expectCharacterMatches(config, cases);
+}
+
+// The catalogue's caches forget the key left unasked longest, and only to make room: a host that
+// keeps coming back to a few hundred families and styles, in whatever order, has each matched
+// once, and one that asks for ever more keys holds no more than the limit.
+TEST(Remembered, KeepsTheKeysAskedForLastUpToItsLimit) {
+    constexpr int kLimit = 300;
+    Remembered<std::string, int> answers(kLimit);
+    int made = 0;
+    const auto ask = [&](int key) {
+        return answers.get(std::to_string(key), [&] {
+            ++made;
+            return key * 2;
+        });
+    };
+    const auto askAll = [&](std::vector<int> keys) {
+        for (int key : keys) EXPECT_EQ(ask(key), key * 2) << key;
+    };
+    std::vector<int> all(kLimit);
+    for (int key = 0; key < kLimit; ++key) all[key] = key;
+    for (int round = 0; round < 3; ++round) {
+        askAll(all);
+        std::reverse(all.begin(), all.end());
+    }
+    EXPECT_EQ(made, kLimit);
+    // The third round asked for 0 first: 0, then 1, ... are the keys left unasked longest. A new
+    // key takes the place of 1 once 0 has been asked for again.
+    askAll({0, 300});
+    EXPECT_EQ(made, kLimit + 1);
+    askAll({0, 300, 2, 299});
+    EXPECT_EQ(made, kLimit + 1);
+    askAll({1});
+    EXPECT_EQ(made, kLimit + 2) << "1 made way for 300";
+    EXPECT_EQ(answers.size(), static_cast<size_t>(kLimit));
+    for (int key = 1000; key < 5000; ++key) ask(key);
+    EXPECT_EQ(answers.size(), static_cast<size_t>(kLimit));
+    // An answer stays where it is while others are asked for and made.
+    const int& kept = answers.get("1000000", [] { return 7; });
+    for (int key = 0; key < kLimit - 1; ++key) ask(key);
+    EXPECT_EQ(kept, 7);
 }
 
 TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fontconfig/fontconfig.h>
+#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -32,6 +32,11 @@ const std::string kGenericAliases = R"(
   <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
 )";
 const std::string kGenerics = kSansSerifByDefault + kGenericAliases;
+const std::string kWeakAliases = R"(
+  <alias><family>Courier New</family><default><family>monospace</family></default></alias>
+  <alias><family>Times New Roman</family><default><family>serif</family></default></alias>
+  <alias><family>Georgia</family><default><family>serif</family></default></alias>
+)";
 
 // Each child reads a few fonts and, for the rescan, waits three seconds: a hang or a runaway
 // allocation ends it long before ctest's own limit would.
@@ -68,7 +73,10 @@ void FontConfiguration::writeTestFont(const std::string& name, const std::string
 std::string FontConfiguration::run(const std::function<std::string()>& probe) const {
     return outputOfChild([&] {
         setenv("FONTCONFIG_FILE", (fRoot / "fonts.conf").c_str(), 1);
-        FcInitReinitialize();
+        // The library's own fontconfig, which host tests reach only through the library.
+        using Reinitialize = int (*)();
+        const auto reinitialize = reinterpret_cast<Reinitialize>(dlsym(RTLD_DEFAULT, "FcInitReinitialize"));
+        if (!reinitialize || !reinitialize()) std::fputs("fontconfig cannot read the configuration\n", stdout);
         std::fputs(probe().c_str(), stdout);
     }, kTimeLimit);
 }

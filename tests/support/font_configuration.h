@@ -20,6 +20,9 @@ extern const std::filesystem::path kInterFolder;
 extern const std::string kSansSerifByDefault;
 extern const std::string kGenericAliases;
 extern const std::string kGenerics;  // both
+// Families that a stock configuration (Debian's 45-latin.conf) names only weakly, each in the
+// generic family of its kind: Courier New in monospace, Times New Roman and Georgia in serif.
+extern const std::string kWeakAliases;
 
 // A scratch folder with a font configuration and fontconfig's cache in it, removed with
 // everything in it.
