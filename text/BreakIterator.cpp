@@ -35,6 +35,11 @@ TRAMU_API(int64_t) org_brondel_skia_BreakIterator__1nSetText(int64_t iterator, c
                                                              int32_t* status) {
     auto* copy = new U16String();
     if (length != 0) copy->assign(text, text + length);
+    // Unpaired surrogates break as U+FFFD. ICU 72, the one Debian 12 has, already breaks them so:
+    // every kind of iterator gives one, next to any code point, the boundaries and rule statuses
+    // of U+FFFD (in English, Japanese and Thai, and under the line and sentence keywords), so
+    // there the repair changes nothing a host can see. It stays so that the answer does not hang
+    // on the ICU the system has.
     repairUtf16(copy->data(), copy->size());
     UErrorCode error = U_ZERO_ERROR;
     ubrk_setText(iteratorOf(iterator), reinterpret_cast<const UChar*>(copy->empty() ? nullptr : copy->data()),

@@ -141,6 +141,8 @@ TEST(BreakIterator, SurrogateHalvesAreNoCharacterBoundary) {
 
 // Lone and reversed surrogate halves, as hosts' strings hold them: every kind of iterator takes
 // each as a character of its own, with the boundaries and rule statuses of U+FFFD in its place.
+// The library repairs them on the way in, but the ICU of Debian 12 breaks them so by itself: this
+// checks what the host sees, and there it passes without the repair too.
 TEST(BreakIterator, UnpairedSurrogatesBreakAsReplacementCharacters) {
     struct Case {
         const char* name;
@@ -152,8 +154,15 @@ TEST(BreakIterator, UnpairedSurrogatesBreakAsReplacementCharacters) {
             {"LoneHighLast", {'a', 'b', 0xD83D}, {'a', 'b', 0xFFFD}},
             {"Reversed", {'a', 0xDE00, 0xD83D, 'b'}, {'a', 0xFFFD, 0xFFFD, 'b'}},
             {"BeforeCombiningMarks", {'a', 0xD800, 0x0303, 0x0369, 'b'}, {'a', 0xFFFD, 0x0303, 0x0369, 'b'}},
+            {"AroundAJoiner", {0xD83D, 0x200D, 0xDC00, '1'}, {0xFFFD, 0x200D, 0xFFFD, '1'}},
+            {"BeforeASpacingMark", {0x0915, 0xDBFF, 0x093E, '.', ' ', 'B'}, {0x0915, 0xFFFD, 0x093E, '.', ' ', 'B'}},
+            {"BetweenRegionalIndicators", {0xD83C, 0xDDEB, 0xD83C, 0xD83C, 0xDDF7, 0xDC00},
+             {0xD83C, 0xDDEB, 0xFFFD, 0xD83C, 0xDDF7, 0xFFFD}},
+            {"InThai", {0x0E01, 0x0E32, 0xDFFF, 0x0E19, 0x0E01}, {0x0E01, 0x0E32, 0xFFFD, 0x0E19, 0x0E01}},
+            {"AmongDigitsAndIdeographs", {'4', 0xD800, '2', 0x4E2D, 0xDC00, 0x6587},
+             {'4', 0xFFFD, '2', 0x4E2D, 0xFFFD, 0x6587}},
     };
-    for (int32_t type : {kCharacter, kWord, kLine, kSentence}) {
+    for (int32_t type : {kCharacter, kWord, kLine, kSentence, kTitle}) {
         for (const Case& c : cases) {
             Breaks breaks(type), replaced(type);
             ASSERT_LE(breaks.setText(c.text), 0) << c.name;

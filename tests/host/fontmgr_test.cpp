@@ -273,6 +273,28 @@ TEST_F(Platform, EmojiPresentationPrefersTheColourEmojiFont) {
     }
 }
 
+// A tag longer than ICU's usual locale buffer, even once ICU has rewritten it as a locale, still
+// counts whole. The test fonts give no choice that hangs on a language, so the script decides:
+// emoji presentation, or not.
+TEST_F(Platform, ALongTagStillDecidesTheFallback) {
+    const int32_t grinning = 0x1F600;
+    struct Case {
+        std::string start;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"und-Zsye", "Noto Color Emoji 50190"}, Case{"ja-Zsye", "Noto Color Emoji 50190"},
+                          Case{"en", "DejaVu Sans 50190"}}) {
+        for (size_t length : {157u, 170u, 400u, 2000u}) {
+            // Private-use subtags of eight letters and a last one of one to eight.
+            std::string tag = c.start + "-x";
+            while (tag.size() + 9 < length) tag += "-abcdefgh";
+            tag += "-" + std::string(length - tag.size() - 1, 'z');
+            ASSERT_EQ(tag.size(), length);
+            EXPECT_EQ(matchCharacter(nullptr, kNormal, {tag.c_str()}, grinning), c.expected) << tag;
+        }
+    }
+}
+
 // Managers made and asked on several threads at once answer as one thread's do.
 TEST_F(Platform, ThreadsGetTheSameAnswers) {
     const int32_t characters[] = {'A', 0x5D0, 0x627, 0x1D400, 0x378};

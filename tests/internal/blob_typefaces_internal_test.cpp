@@ -1,8 +1,8 @@
 // The typefaces of serialised blobs as other writers and other machines give them: a typeface
 // in Skia's own form, as any Skia program that writes its typefaces gives, a reference to a
 // typeface that was never written, records of the previous version of this library, blobs read
-// where their fonts are missing or another font has their name, and how often a reader asks the
-// system for a name.
+// where their fonts are missing or another font has their name, names the system answers with
+// another family, the empty typeface, and how often a reader asks the system for a name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +21,7 @@
 #include "include/core/SkTypeface.h"
 #include "interop/handles.h"
 #include "support/font_configuration.h"
+#include "support/test_font.h"
 #include "text/BlobTypefaces.h"
 #include "text/FontMgr.h"
 #include "tramu/textblob.h"
@@ -246,6 +247,75 @@ TEST(BlobTypefaces, EachNameIsAskedForOncePerBlob) {
         ASSERT_TRUE(copy);
         for (const sk_sp<SkTypeface>& typeface : typefaces(*copy)) EXPECT_EQ(describe(typeface), c.expected);
         EXPECT_EQ(counting->asked(), 1);
+    }
+}
+
+// Two runs in the empty typeface, as a font nobody gave a typeface has.
+sk_sp<SkTextBlob> emptyTypefaceRuns() {
+    SkTextBlobBuilder builder;
+    for (float size : {10.0f, 20.0f}) builder.allocRun(SkFont(SkTypeface::MakeEmpty(), size), 1, 0, size).glyphs[0] = 43;
+    return builder.make();
+}
+
+// The empty typeface has no name, so there is nothing for the system to find: it is written as
+// such, without a look-up (a look-up of no name gives the default family), and reads back as itself.
+TEST(BlobTypefaces, TheEmptyTypefaceIsWrittenWithoutAskingTheSystem) {
+    const auto system = sk_make_sp<CountingFontMgr>(makeDefaultFontMgr());
+    BlobTypefaceWriter writer(system);
+    const sk_sp<SkData> bytes = emptyTypefaceRuns()->serialize(writer.procs());
+    EXPECT_EQ(system->asked(), 0);
+    const sk_sp<SkTextBlob> copy = readBack(bytes);
+    ASSERT_TRUE(copy);
+    for (const sk_sp<SkTypeface>& typeface : typefaces(*copy)) EXPECT_EQ(describe(typeface), "empty");
+}
+
+// Skia and the previous version of this library write the empty typeface as a face without a
+// name: reading it asks the system for nothing and gives the empty typeface.
+TEST(BlobTypefaces, AFaceWithoutANameIsNotLookedUp) {
+    SkSerialProcs skiasOwn;
+    skiasOwn.fTypefaceProc = [](SkTypeface* typeface, void*) -> sk_sp<const SkData> { return typeface->serialize(); };
+    SkSerialProcs withoutData;
+    withoutData.fTypefaceProc = skiaForm;
+    struct Case {
+        const char* name;
+        SkSerialProcs procs;
+    };
+    for (const Case& c : {Case{"Skia's form", skiasOwn}, Case{"Skia's form without data", withoutData},
+                          Case{"previous version's record", previousVersionForm()}}) {
+        SCOPED_TRACE(c.name);
+        const sk_sp<SkData> bytes = emptyTypefaceRuns()->serialize(c.procs);
+        const auto system = sk_make_sp<CountingFontMgr>(makeDefaultFontMgr());
+        BlobTypefaceReader reader(system);
+        const sk_sp<SkTextBlob> copy = SkTextBlob::Deserialize(bytes->data(), bytes->size(), reader.procs());
+        ASSERT_TRUE(copy);
+        for (const sk_sp<SkTypeface>& typeface : typefaces(*copy)) EXPECT_EQ(describe(typeface), "empty");
+        EXPECT_EQ(system->asked(), 0);
+    }
+}
+
+// A record that names its family but not its face, as Skia and the previous version wrote them,
+// takes the installed face only where it is of the family named, in any case: never the family the
+// configuration binds to a name strongly (a renamed font, whose glyph ids are another font's) or
+// gives a generic name.
+TEST(BlobTypefaces, AFamilyTheSystemAnswersForAnotherNameIsNotTaken) {
+    SkSerialProcs withoutData;
+    withoutData.fTypefaceProc = skiaForm;
+    struct Case {
+        const char* family;  // of the face the blob was made with
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Bitstream Vera Sans", "empty"}, Case{"sans-serif", "empty"},
+                          Case{"dejavu sans", "DejaVu Sans"}}) {
+        const std::vector<uint8_t> font = tramu_test::makeTestFont(c.family, {U'H', U'i'});
+        const sk_sp<SkTypeface> typeface =
+                makeDefaultFontMgr()->makeFromData(SkData::MakeWithCopy(font.data(), font.size()));
+        ASSERT_TRUE(typeface) << c.family;
+        const sk_sp<SkTextBlob> blob = SkTextBlob::MakeFromString("Hi", SkFont(typeface, 20));
+        for (const SkSerialProcs& procs : {withoutData, previousVersionForm()}) {
+            const sk_sp<SkTextBlob> copy = readBack(blob->serialize(procs));
+            ASSERT_TRUE(copy) << c.family;
+            EXPECT_EQ(describe(firstTypeface(*copy)), c.expected) << c.family;
+        }
     }
 }
 

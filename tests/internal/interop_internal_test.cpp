@@ -15,6 +15,7 @@
 #include "interop/host_text.h"
 #include "interop/utf16_index_converter.h"
 #include "support/child.h"
+#include "support/fenced_text.h"
 #include "tramu/interop.h"
 
 using namespace tramu;
@@ -230,15 +231,41 @@ TEST(Outputs, FontFeatureTagsPackTheFirstCharacterHighest) {
 
 // a, U+00E9, U+1F600, b: 8 bytes, 5 UTF-16 units.
 const SkString kMixed("a\xC3\xA9\xF0\x9F\x98\x80" "b");
+// a, then the last two-byte code point, the first, a middle and the last three-byte one, the first
+// four-byte one, b: 17 bytes, 8 UTF-16 units.
+const SkString kEveryLength("a\xDF\xBF\xE0\xA0\x80\xE2\x82\xAC\xEF\xBF\xBF\xF0\x90\x80\x80" "b");
+
+struct ConverterCase {
+    const char* name;
+    const SkString& text;
+    std::vector<std::pair<uint32_t, size_t>> indicesToOffsets;
+    std::vector<std::pair<size_t, uint32_t>> offsetsToIndices;
+};
+
+const ConverterCase kConverterCases[] = {
+        {"mixed", kMixed, {{0, 0}, {1, 1}, {2, 3}, {3, 7}, {4, 7}, {5, 8}, {6, 8}},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 4}, {7, 4}, {8, 5}, {99, 5}}},
+        {"every length",
+         kEveryLength,
+         {{0, 0}, {1, 1}, {2, 3}, {3, 6}, {4, 9}, {5, 12}, {6, 16}, {7, 16}, {8, 17}, {9, 17}},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 3}, {7, 4}, {9, 4}, {10, 5}, {12, 5}, {13, 7}, {16, 7},
+          {17, 8}, {99, 8}}},
+};
 
 TEST(Utf16IndexConverter, IndicesToOffsetsOnFreshConverters) {
-    const std::pair<uint32_t, size_t> cases[] = {{0, 0}, {1, 1}, {2, 3}, {3, 7}, {4, 7}, {5, 8}, {6, 8}};
-    for (auto [index, offset] : cases) EXPECT_EQ(Utf16IndexConverter(kMixed).toUtf8Offset(index), offset) << index;
+    for (const ConverterCase& c : kConverterCases) {
+        for (auto [index, offset] : c.indicesToOffsets) {
+            EXPECT_EQ(Utf16IndexConverter(c.text).toUtf8Offset(index), offset) << c.name << ", index " << index;
+        }
+    }
 }
 
 TEST(Utf16IndexConverter, OffsetsToIndicesOnFreshConverters) {
-    const std::pair<size_t, uint32_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 4}, {7, 4}, {8, 5}, {99, 5}};
-    for (auto [offset, index] : cases) EXPECT_EQ(Utf16IndexConverter(kMixed).toUtf16Index(offset), index) << offset;
+    for (const ConverterCase& c : kConverterCases) {
+        for (auto [offset, index] : c.offsetsToIndices) {
+            EXPECT_EQ(Utf16IndexConverter(c.text).toUtf16Index(offset), index) << c.name << ", offset " << offset;
+        }
+    }
 }
 
 TEST(Utf16IndexConverter, RestartsOnlyForATargetBehindTheCursor) {
@@ -348,13 +375,29 @@ const std::vector<std::string> kUtf8Fillers[] = {
         {"a"}, {"a", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "b", "\xD0\x96"}};
 const std::vector<std::u16string> kUtf16Fillers[] = {{u"a"}, {u"a", u"\u00E9", u"\U0001F600", u"\u4E2D"}};
 
-// The host's text and what it becomes, through both ways in.
+using tramu_test::Fence;
+using tramu_test::FencedText;
+constexpr Fence kFences[] = {Fence::kAfter, Fence::kBefore};
+
+std::string fenceName(Fence fence) { return fence == Fence::kAfter ? " (fenced after)" : " (fenced before)"; }
+
+// The host's text and what it becomes, through every way in: counted, zero-terminated and into a
+// native string. The text lies against memory that may not be read, after it and then before it,
+// so that a block read past either end faults.
 void expectUtf8(const std::string& in, const std::string& out, const std::string& what) {
-    const HostUtf8 text(in.c_str());
-    EXPECT_EQ(std::string(text.data(), text.size()), out) << what;
-    EXPECT_EQ(text.data() == in.c_str(), in == out) << what << ": copied, or not, as it needed";
-    const SkString copy = toSkText(in.c_str());
-    EXPECT_EQ(std::string(copy.c_str(), copy.size()), out) << what << " as a native string";
+    for (const auto fence : kFences) {
+        const std::string where = what + fenceName(fence);
+        const FencedText<char> counted(in, fence);
+        const HostUtf8 text(counted.data(), counted.count());
+        EXPECT_EQ(std::string(text.data(), text.size()), out) << where;
+        EXPECT_EQ(text.data() == counted.data(), in == out) << where << ": copied, or not, as it needed";
+
+        const FencedText<char> terminated(in.c_str(), in.size() + 1, fence);
+        const HostUtf8 zeroTerminated(terminated.data());
+        EXPECT_EQ(std::string(zeroTerminated.data(), zeroTerminated.size()), out) << where << ", zero-terminated";
+        const SkString copy = toSkText(terminated.data());
+        EXPECT_EQ(std::string(copy.c_str(), copy.size()), out) << where << " as a native string";
+    }
 }
 
 TEST(HostUtf8, ASequenceIsCheckedWhereverItFallsInTheBlocks) {
@@ -365,6 +408,9 @@ TEST(HostUtf8, ASequenceIsCheckedWhereverItFallsInTheBlocks) {
     const Case cases[] = {
             {"StrayContinuation", "\x80", kReplacementUtf8},
             {"OverlongC0", "\xC0\x80", kReplacementUtf8},
+            // C0 and C1 lead nothing, so the letter after them is no continuation to miss
+            {"LoneC0", "\xC0", kReplacementUtf8},
+            {"LoneC1", "\xC1", kReplacementUtf8},
             {"OverlongThreeBytes", "\xE0\x80\xAF", kReplacementUtf8},
             {"OverlongFourBytes", "\xF0\x80\x80\xAF", kReplacementUtf8},
             {"Surrogate", "\xED\xA0\x80", kReplacementUtf8},
@@ -392,6 +438,26 @@ TEST(HostUtf8, ASequenceIsCheckedWhereverItFallsInTheBlocks) {
     }
 }
 
+// Counted text may hold zero bytes, ASCII like any other: the check goes on past them.
+TEST(HostUtf8, CountedTextIsCheckedPastZeroBytes) {
+    const std::string zeroThenFifteen = std::string(1, '\0') + std::string(15, 'a');
+    struct Case {
+        const char* name;
+        std::string in, out;
+    };
+    const Case cases[] = {
+            {"LoneC0InTheSecondBlock", zeroThenFifteen + "\xC0" "a", zeroThenFifteen + kReplacementUtf8 + "a"},
+            {"CutSequenceAtTheEnd", zeroThenFifteen + "\xE2\x82", zeroThenFifteen + kReplacementUtf8},
+            {"WellFormed", zeroThenFifteen + "\xE2\x82\xAC" + zeroThenFifteen,
+             zeroThenFifteen + "\xE2\x82\xAC" + zeroThenFifteen},
+    };
+    for (const Case& c : cases) {
+        const FencedText<char> fenced(c.in, Fence::kAfter);
+        const HostUtf8 text(fenced.data(), fenced.count());
+        EXPECT_EQ(std::string(text.data(), text.size()), c.out) << c.name;
+    }
+}
+
 TEST(HostUtf16, AUnitIsCheckedWhereverItFallsInTheBlocks) {
     struct Case {
         const char* name;
@@ -410,11 +476,15 @@ TEST(HostUtf16, AUnitIsCheckedWhereverItFallsInTheBlocks) {
                 const std::u16string before = lettersOf(filler, at), after = lettersOf(filler, 60 - at);
                 for (const std::u16string& in : {before + c.units + after, before + c.units}) {
                     const std::u16string out = before + c.becomes + in.substr(before.size() + c.units.size());
-                    const HostUtf16 text(reinterpret_cast<const uint16_t*>(in.data()), in.size());
-                    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.count()), out)
-                            << c.name << " at " << before.size() << " of " << in.size();
-                    EXPECT_EQ(text.data() == reinterpret_cast<const uint16_t*>(in.data()), in == out)
-                            << c.name << " at " << before.size() << " of " << in.size();
+                    for (const auto fence : kFences) {
+                        const std::string where = std::string(c.name) + " at " + std::to_string(before.size()) +
+                                                  " of " + std::to_string(in.size()) + fenceName(fence);
+                        const FencedText<uint16_t> units(in, fence);
+                        const HostUtf16 text(units.data(), units.count());
+                        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.count()), out)
+                                << where;
+                        EXPECT_EQ(text.data() == units.data(), in == out) << where;
+                    }
                 }
             }
         }
