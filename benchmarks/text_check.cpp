@@ -1,6 +1,9 @@
 // What checking the host's text costs: each export that takes text (and checks it on the way in)
 // against Skia called directly on the same well-formed input, alternating, best round of each;
 // prints the ratio for each. A ratio of 1.01 means the export costs 1 % more than Skia alone.
+// One paragraph's host text has its emoji as a runtime that writes UTF-8 a UTF-16 unit at a time
+// writes them, two three-byte surrogates each: what the exports pay to join them is measured
+// against Skia given the same characters in their four bytes.
 //
 // A text line has no Skia counterpart: it is the library's own work over a managed string that
 // was checked when it was made. What checking costs there is the walk that turns the line's byte
@@ -10,6 +13,12 @@
 // it learned to step over malformed text; the row after it compares the two walks.
 //
 //   build/benchmarks/tramu_bench_text_check [rounds] [only the rows whose name starts so]
+//
+// Differences of a fraction of a percent drown in the clock's noise; instructions show them. Run
+// one row and one round under callgrind and compare the two sides' lambdas (inclusive counts):
+//
+//   valgrind --tool=callgrind build/benchmarks/tramu_bench_text_check 1 "Paragraph, 2085"
+//   callgrind_annotate --inclusive=yes callgrind.out.* | grep '__func<main::'
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +75,27 @@ std::string cyrillicAndGreek(size_t bytes) {
                         "\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xBA\xD0\xB0\xE2\x80\xA6 ",
                         "\xCE\xBA\xCE\xB5\xCE\xAF\xCE\xBC\xCE\xB5\xCE\xBD\xCE\xBF \xE2\x80\x94 "},
                        bytes);
+}
+
+// The text as a runtime that writes UTF-8 a UTF-16 unit at a time writes it: each character past
+// U+FFFF as its two surrogates, three bytes each.
+std::string surrogatesAsThreeBytes(const std::string& text) {
+    std::string written;
+    for (const char *p = text.c_str(), *end = p + text.size(); p < end;) {
+        const char* sequence = p;
+        const SkUnichar c = SkUTF::NextUTF8(&p, end);
+        if (c < 0x10000) {
+            written.append(sequence, p);
+            continue;
+        }
+        uint16_t units[2];
+        SkUTF::ToUTF16(c, units);
+        for (const uint16_t unit : units) {
+            written += {static_cast<char>(0xE0 | unit >> 12), static_cast<char>(0x80 | (unit >> 6 & 0x3F)),
+                        static_cast<char>(0x80 | (unit & 0x3F))};
+        }
+    }
+    return written;
 }
 
 // One export against Skia on the same input; each side runs `runs` times a round.
@@ -140,14 +170,18 @@ int main(int argc, char** argv) {
 
     // Paragraphs laid out anew each time, through the exports and through Skia's builder.
     const Paragraphs layouts(fonts);
-    auto paragraphRow = [&](const char* kind, std::string text) {
-        auto shared = std::make_shared<std::string>(std::move(text));
-        return Row{std::string("Paragraph, ") + std::to_string(shared->size()) + " bytes " + kind, 10,
-                   [=, &layouts] { layouts.throughExports(shared->c_str(), 400); },
-                   [=, &layouts] { layouts.throughSkia(shared->c_str(), shared->size(), 400); }};
+    // Skia is given the host's text, or where the exports rewrite it, the text as they hand it on.
+    auto paragraphRow = [&](const char* kind, std::string text, std::string skiaText = "") {
+        auto host = std::make_shared<std::string>(std::move(text));
+        auto skia = skiaText.empty() ? host : std::make_shared<std::string>(std::move(skiaText));
+        return Row{std::string("Paragraph, ") + std::to_string(host->size()) + " bytes " + kind, 10,
+                   [=, &layouts] { layouts.throughExports(host->c_str(), 400); },
+                   [=, &layouts] { layouts.throughSkia(skia->c_str(), skia->size(), 400); }};
     };
     rows.push_back(paragraphRow("of Latin", latin(2000)));
     rows.push_back(paragraphRow("of Cyrillic and Greek", cyrillicAndGreek(2000)));
+    // Emoji as two three-byte surrogates each, which the exports join into their four bytes.
+    rows.push_back(paragraphRow("of Latin, pairs as 6 bytes", surrogatesAsThreeBytes(latin(2000)), latin(2000)));
 
     // Managed strings: made and freed; text inserted at a UTF-16 index or appended to a string
     // that starts each run as the same base (a shared copy, as cheap on both sides).

@@ -126,27 +126,42 @@ unsigned unitBits(const uint16_t* p, uint16_t mask, uint16_t value) {
 
 #endif
 
-bool isWellFormedUtf8(const char* text, size_t size) {
+// The length of the longest run of whole well-formed sequences at the start of the text: all of
+// it, or up to the first sequence that nextHostUtf8 would replace or pair. The blocks find the block
+// that holds it; the sequences from the one that block starts in on find the sequence.
+size_t wellFormedPrefix(const char* text, size_t size) {
     const auto bytes = reinterpret_cast<const uint8_t*>(text);
+    size_t i = 0;
 #if defined(__SSE2__)
     if (size >= kBlockBytes) {
         // Full blocks while a byte after the block is there to read, then the last 16 bytes, after
         // which no continuation byte may still be awaited.
         unsigned awaited = 0;
-        size_t i = 0;
         for (; size - i > kBlockBytes; i += kBlockBytes) {
-            if (!isWellFormedBlock(loadBlock(bytes + i), loadBlock(bytes + i + 1), 0, awaited)) return false;
+            if (!isWellFormedBlock(loadBlock(bytes + i), loadBlock(bytes + i + 1), 0, awaited)) break;
         }
-        const size_t last = size - kBlockBytes;
-        const __m128i lastBlock = loadBlock(bytes + last);
-        return isWellFormedBlock(lastBlock, _mm_srli_si128(lastBlock, 1), static_cast<unsigned>(i - last), awaited) &&
-               awaited == 0;
+        if (size - i <= kBlockBytes) {
+            const size_t last = size - kBlockBytes;
+            const __m128i lastBlock = loadBlock(bytes + last);
+            if (isWellFormedBlock(lastBlock, _mm_srli_si128(lastBlock, 1), static_cast<unsigned>(i - last), awaited) &&
+                awaited == 0) {
+                return size;
+            }
+        }
+        // Each byte before i that is no continuation byte starts a sequence, and the last of them,
+        // at most four back, may start one that the bytes from i on cut short.
+        if (i > 0) {
+            do --i;
+            while (i > 0 && isContinuation(bytes[i]));
+        }
     }
 #endif
-    for (size_t i = 0, length; i < size; i += length) {
-        if ((length = wellFormedLength(bytes + i, size - i)) == 0) return false;
-    }
-    return true;
+    for (size_t length; i < size && (length = wellFormedLength(bytes + i, size - i)) != 0;) i += length;
+    return i;
+}
+
+bool isWellFormedUtf8(const char* text, size_t size) {
+    return wellFormedPrefix(text, size) == size;
 }
 
 // Copies size bytes and answers whether they are all ASCII, so that the copy of ASCII text is
@@ -234,11 +249,17 @@ HostUtf8::HostUtf8(const char* zeroTerminated)
         : HostUtf8(zeroTerminated ? zeroTerminated : "", zeroTerminated ? std::strlen(zeroTerminated) : 0) {}
 
 HostUtf8::HostUtf8(const char* text, size_t byteLength) : fData(text), fSize(byteLength) {
-    if (isWellFormedUtf8(text, byteLength)) return;
+    size_t good = wellFormedPrefix(text, byteLength);
+    if (good == byteLength) return;
+    // A runtime that writes UTF-8 a UTF-16 unit at a time leaves pairs to join all through its
+    // text: the well-formed stretches between the sequences rewritten are copied whole.
     fRepaired.reserve(byteLength + byteLength / 2);
-    for (const char *p = text, *end = text + byteLength; p < end;) {
-        char bytes[SkUTF::kMaxBytesInUTF8Sequence];
-        fRepaired.append(bytes, SkUTF::ToUTF8(nextHostUtf8(&p, end), bytes));
+    for (const char *p = text, *end = text + byteLength;;) {
+        fRepaired.append(p, good);
+        if ((p += good) == end) break;
+        char replaced[SkUTF::kMaxBytesInUTF8Sequence];
+        fRepaired.append(replaced, SkUTF::ToUTF8(nextHostUtf8(&p, end), replaced));
+        good = wellFormedPrefix(p, static_cast<size_t>(end - p));
     }
     fData = fRepaired.data();
     fSize = fRepaired.size();
