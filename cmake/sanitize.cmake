@@ -11,7 +11,9 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir
 add_link_options(-fsanitize=${TRAMU_SANITIZE} -shared-libsan -Wl,-rpath,${TRAMU_SANITIZER_RUNTIME_DIR})
 
 # Gives every executable below `dir` the suite's sanitizer options; those of a folder whose
-# TRAMU_SANITIZER_FAST_UNWIND property is set keep fast unwinding (see options.c).
+# TRAMU_SANITIZER_FAST_UNWIND property is set keep fast unwinding (see options.c). The property
+# holds for that folder alone, not its subfolders: tests/ sets it, and the leak checks in
+# tests/sanitizer/ keep whole stacks.
 function(tramu_sanitizer_options dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(fast_unwind DIRECTORY ${dir} PROPERTY TRAMU_SANITIZER_FAST_UNWIND)

@@ -12,7 +12,7 @@ tmp="$out.tmp"
 rm -rf "$tmp" && mkdir -p "$tmp"
 
 # Every symbol that mentions the NDK's inline namespace, defined or referenced.
-$NM --format=just-symbols "$src"/*.a 2>/dev/null | grep '6__ndk1' | sort -u |
+$NM --format=just-symbols "$src"/*.a | grep '6__ndk1' | sort -u |
   awk '{ n = $0; gsub(/6__ndk1/, "3__1", n); print $0, n }' > "$tmp/syms.map"
 
 # bionic-only names, the stdio calls that may receive bionic's &__sF[n], and the semaphore calls,
@@ -40,9 +40,15 @@ for a in "$src"/*.a; do
   $OBJCOPY --redefine-syms="$tmp/syms.map" "$a" "$tmp/$(basename "$a")"
 done
 
-# Any other semaphore call would hand glibc a semaphore of bionic's size.
-if unshimmed=$($NM --undefined-only --format=just-symbols "$tmp"/*.a 2>/dev/null | grep '^sem_' | sort -u); then
-  echo "adapt-skia.sh: no shim for $unshimmed" >&2
+# Any other semaphore call would hand glibc a semaphore of bionic's size. nm runs on its own: in a
+# pipeline, or in the condition of an `if`, its failure would read as "no such call".
+if ! undefined=$($NM --undefined-only --format=just-symbols "$tmp"/*.a); then
+  echo "adapt-skia.sh: $NM could not list the adapted archives' references" >&2
+  exit 1
+fi
+unshimmed=$(grep '^sem_' <<<"$undefined" | sort -u || true)
+if [ -n "$unshimmed" ]; then
+  echo "adapt-skia.sh: no shim for" $unshimmed >&2
   exit 1
 fi
 rm -rf "$out" && mv "$tmp" "$out"

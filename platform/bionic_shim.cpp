@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -84,33 +85,45 @@ SHIM void* tramu_bionic_dlopen(const char* name, int flags) {
 // Skia keeps each OS semaphore in a block of bionic's sem_t size, 16 bytes; glibc's is 32. glibc
 // itself writes only the first 16, but the sanitizers' sem_init clears all 32, past the block.
 // The 16 bytes hold a pointer to a glibc semaphore of full size instead.
+//
+// Skia makes the block once, on the first thread that signals or waits, and publishes it to the
+// others with a once-guard inside its archives, which ThreadSanitizer does not see. The pointer is
+// therefore written with release and read with acquire, as atomics: that is the order the guard
+// gives, and it is one that ThreadSanitizer sees. The block is the whole of an object Skia makes
+// with operator new (SkSemaphore's OSSemaphore), so it is aligned for the pointer.
 static_assert(sizeof(sem_t*) <= 16);
 
-static sem_t* glibcSemaphore(const void* bionic) {
-    sem_t* semaphore;
-    std::memcpy(&semaphore, bionic, sizeof semaphore);  // bionic's sem_t is only 4-byte aligned
-    return semaphore;
+[[noreturn]] static void semaphoreFailure(const char* message) {
+    std::fputs(message, stderr);
+    std::abort();
 }
 
+static sem_t** pointerSlot(void* bionic) {
+    if (reinterpret_cast<uintptr_t>(bionic) % alignof(sem_t*) != 0) {
+        semaphoreFailure("tramu: a semaphore block is not aligned for its pointer\n");
+    }
+    return static_cast<sem_t**>(bionic);
+}
+
+static sem_t* glibcSemaphore(void* bionic) { return __atomic_load_n(pointerSlot(bionic), __ATOMIC_ACQUIRE); }
+
 SHIM int tramu_bionic_sem_init(void* bionic, int shared, unsigned value) {
-    sem_t* semaphore = nullptr;
-    std::memcpy(bionic, &semaphore, sizeof semaphore);
+    sem_t** slot = pointerSlot(bionic);
+    __atomic_store_n(slot, nullptr, __ATOMIC_RELAXED);
     if (shared) {  // one behind a pointer serves this process only
         errno = ENOSYS;
         return -1;
     }
-    semaphore = static_cast<sem_t*>(std::malloc(sizeof(sem_t)));
-    if (!semaphore) {
-        errno = ENOMEM;
-        return -1;
-    }
+    // Skia does not look at the result: a semaphore it cannot have would fail later, far from here.
+    auto* semaphore = static_cast<sem_t*>(std::malloc(sizeof(sem_t)));
+    if (!semaphore) semaphoreFailure("tramu: out of memory for a semaphore\n");
     if (sem_init(semaphore, 0, value) != 0) {
         const int error = errno;
         std::free(semaphore);
         errno = error;
         return -1;
     }
-    std::memcpy(bionic, &semaphore, sizeof semaphore);
+    __atomic_store_n(slot, semaphore, __ATOMIC_RELEASE);
     return 0;
 }
 

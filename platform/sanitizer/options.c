@@ -16,11 +16,13 @@ const char* __asan_default_options(void) {
 
 // Allocation stacks are unwound in full: fontconfig and the other system libraries keep no frame
 // pointers, and a stack cut at fontconfig's first frame cannot tell its own blocks from the ones
-// the library leaks through it (lsan.supp). Programs built with TRAMU_SANITIZER_FAST_UNWIND (the
-// tests, which CTest runs under their own font configuration, where fontconfig loses nothing) keep
-// fast unwinding: full unwinding through Mesa's shader compiler takes their GPU cases past their
-// time limits. Suppressions are not listed at every leak check, which libFuzzer runs after many
-// inputs.
+// the library leaks through it (lsan.supp). That is what a program under the system's font
+// configuration needs: the example and the benchmarks, which play the host, and the leak checks of
+// tests/sanitizer/. Programs built with TRAMU_SANITIZER_FAST_UNWIND keep fast unwinding: the tests
+// and the fuzz targets, which run under the tests' own font configuration, where fontconfig loses
+// nothing. Full unwinding through Mesa's shader compiler takes the tests' GPU cases past their time
+// limits, and makes fuzzing several times slower. Suppressions are not listed at every leak check,
+// which libFuzzer runs after many inputs.
 #ifdef TRAMU_SANITIZER_FAST_UNWIND
 #define TRAMU_UNWIND "fast_unwind_on_malloc=1"
 #else
