@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
@@ -66,11 +65,11 @@ FontLanguages::FontLanguages(const char* const* tags, int count) {
     // Text asks with the same few tags over and over, and ICU takes longer to read one than
     // fontconfig's order takes to walk.
     static std::mutex* const mutex = new std::mutex;
-    static auto* const parsed = new std::map<std::string, Tag>;
+    static auto* const parsed = new Remembered<std::string, Tag>(64);
     std::lock_guard<std::mutex> lock(*mutex);
     for (int i = count - 1; i >= 0; --i) {
         const std::string text = tags[i] ? tags[i] : "";
-        const Tag& tag = remember(*parsed, text, 64, [&] { return parse(text.c_str()); });
+        const Tag& tag = parsed->get(text, [&] { return parse(text.c_str()); });
         if (!tag.name.empty()) fNames.push_back(tag.name);
         if (fHan == HanVariant::kNone) fHan = tag.han;
         fEmoji = fEmoji || tag.emoji;

@@ -316,8 +316,7 @@ int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& sty
     std::lock_guard<std::mutex> lock(fontconfigMutex());
     const FamilyMatch match = matchFamilyLocked(name, style);
     FallbackOrder& order = fallbackOrder(match.family, style, languages);
-    return remember(order.answers, character, kKeptCharacters,
-                    [&] { return firstCovering(order, match.family, languages, character); });
+    return order.answers.get(character, [&] { return firstCovering(order, match.family, languages, character); });
 }
 
 sk_sp<SkTypeface> SystemFontCatalogue::typeface(int face) const {

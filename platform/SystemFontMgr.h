@@ -81,16 +81,16 @@ private:
         bool held = false;
     };
     FamilyMatch matchFamilyLocked(const char* name, const SkFontStyle& style) const;
-    struct FallbackOrder {
-        std::vector<int> faces;
-        std::unordered_map<SkUnichar, int> answers;  // the face found for each character asked for
-    };
     // Family matches are small and cost fontconfig's full match to make again: enough are kept for
     // a host that cycles through the families and styles of many documents. Fallback orders are
     // bigger (every face, and up to kKeptCharacters answers each) and keyed by the family
     // matched rather than the name, so that fewer keys reach them.
     static constexpr size_t kKeptFamilyMatches = 1024, kLongestKeptName = 256, kKeptFallbackOrders = 64,
                             kKeptCharacters = 4096;
+    struct FallbackOrder {
+        std::vector<int> faces;
+        Remembered<SkUnichar, int> answers{kKeptCharacters};  // the face found for each character asked for
+    };
     FallbackOrder& fallbackOrder(int family, const SkFontStyle& style, const FontLanguages& languages) const;
     int firstCovering(const FallbackOrder& order, int family, const FontLanguages& languages,
                       SkUnichar character) const;
