@@ -65,12 +65,19 @@ FontLanguages::FontLanguages(const char* const* tags, int count) {
     // Text asks with the same few tags over and over, and ICU takes longer to read one than
     // fontconfig's order takes to walk.
     static std::mutex* const mutex = new std::mutex;
-    static auto* const parsed = new Remembered<std::string, Tag>(64);
+    static auto* const parsed = new Remembered<std::string, Tag>(kKeptTags);
     std::lock_guard<std::mutex> lock(*mutex);
     for (int i = count - 1; i >= 0; --i) {
-        const std::string text = tags[i] ? tags[i] : "";
-        const Tag& tag = parsed->get(text, [&] { return parse(text.c_str()); });
-        if (!tag.name.empty()) fNames.push_back(tag.name);
+        const char* text = tags[i] ? tags[i] : "";
+        // A tag longer than any real one is read afresh each time, so that the tags hosts send
+        // cannot make the kept ones take more than their number's worth of memory.
+        const Tag tag = std::strlen(text) > kLongestKeptTag
+                                ? parse(text)
+                                : parsed->get(text, [&] { return parse(text); });
+        // A language named again ranks no font differently, and would only lengthen the key.
+        if (!tag.name.empty() && std::find(fNames.begin(), fNames.end(), tag.name) == fNames.end()) {
+            fNames.push_back(tag.name);
+        }
         if (fHan == HanVariant::kNone) fHan = tag.han;
         fEmoji = fEmoji || tag.emoji;
     }

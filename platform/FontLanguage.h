@@ -1,6 +1,7 @@
 // The languages a piece of text is tagged with, as fontconfig and font family names know them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ private:
         bool emoji = false;
     };
     static Tag parse(const char* tag);
+    static constexpr size_t kKeptTags = 64, kLongestKeptTag = 256;
     static HanVariant variantNamedBy(const char* family);
 
     std::vector<std::string> fNames;

@@ -12,11 +12,18 @@ namespace tramu {
 // The answers for the keys asked for last, at most `limit` of them, each made on first use. Hosts
 // may ask with any names, tags and characters, so a new key beyond the limit takes the place of
 // the one left unasked longest; a host that keeps coming back to fewer keys than the limit, in
-// whatever order, makes each answer once.
+// whatever order, makes each answer once. It takes no lock: its callers hold theirs around every
+// call, and around the use of the answer it returns.
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class Remembered {
 public:
     explicit Remembered(size_t limit) : fLimit(limit) {}
+    // The recency list points into the map's nodes, so a copy would point into the original. A
+    // move takes the nodes along, and the list with them.
+    Remembered(const Remembered&) = delete;
+    Remembered& operator=(const Remembered&) = delete;
+    Remembered(Remembered&&) = default;
+    Remembered& operator=(Remembered&&) = delete;
 
     // The answer stays where it is until its key is dropped: an entry is dropped only while
     // another is added.

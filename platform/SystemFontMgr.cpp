@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <strings.h>
 #include <unicode/uscript.h>
 
@@ -86,6 +87,21 @@ bool isGeneric(const std::string& family) {
                                             "fantasy",    "system-ui", "math", "emoji"};
     return std::any_of(std::begin(kGenerics), std::end(kGenerics),
                        [&](const char* generic) { return strcasecmp(family.c_str(), generic) == 0; });
+}
+
+// A family name as CSS writes one ("'Courier New'", " Georgia "): without the blanks around it,
+// nor one pair of matching quotes around the whole of it. A name with an unmatched quote is taken
+// as it stands.
+std::string cssFamilyName(const char* written) {
+    std::string_view name = written ? written : "";
+    constexpr std::string_view kBlanks = " \t\n\r\f";
+    const size_t first = name.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    name = name.substr(first, name.find_last_not_of(kBlanks) + 1 - first);
+    if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"') && name.back() == name.front()) {
+        name = name.substr(1, name.size() - 2);
+    }
+    return std::string(name);
 }
 
 struct PatternDeleter {
@@ -426,10 +442,12 @@ sk_sp<SkTypeface> SystemFontMgr::onMakeFromFile(const char path[], int ttcIndex)
 }
 
 // Callers of the legacy maker take what they are given (SVG text asks with the first name of its
-// font-family alone): a name that is not found gives what fontconfig makes of it, so that a
-// missing family keeps the kind the configuration gives it (Courier New its monospace).
+// font-family alone, as written there): the name is read as CSS writes one, and a name that is not
+// found gives what fontconfig makes of it, so that a missing family keeps the kind the
+// configuration gives it (Courier New its monospace).
 sk_sp<SkTypeface> SystemFontMgr::onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const {
-    const int family = fCatalogue->substituteFamily(familyName, style);
+    const std::string name = cssFamilyName(familyName);
+    const int family = fCatalogue->substituteFamily(familyName ? name.c_str() : nullptr, style);
     return family < 0 ? nullptr : onCreateStyleSet(family)->matchStyle(style);
 }
 

@@ -125,7 +125,7 @@ TEST(SVGDOM, TextIsDrawnWithTheSystemsFonts) {
 // the kind the font configuration gives it, as other renderers keep it through the rest of the
 // list: with DejaVu alone and a stock configuration's weak aliases, Courier New is drawn in the
 // monospace family, Times New Roman and Georgia in the serif one, and a name the configuration
-// knows nothing of in the default family.
+// knows nothing of in the default family. A quoted name is the name within the quotes.
 TEST(SVGDOM, TextInAMissingFamilyKeepsTheKindTheConfigurationGivesIt) {
     const tramu_test::FontConfiguration config("<dir>" + tramu_test::kDejaVuFolder.string() + "</dir>" +
                                                tramu_test::kWeakAliases + tramu_test::kGenerics);
@@ -137,6 +137,11 @@ TEST(SVGDOM, TextInAMissingFamilyKeepsTheKindTheConfigurationGivesIt) {
             {"Courier New, monospace", "DejaVu Sans Mono"}, {"Courier New", "DejaVu Sans Mono"},
             {"Times New Roman, serif", "DejaVu Serif"},     {"Georgia, serif", "DejaVu Serif"},
             {"No Such Family", "DejaVu Sans"},              {"monospace", "DejaVu Sans Mono"},
+            // Names as CSS writes them, quoted, with blanks around; an unmatched quote is part of
+            // the name.
+            {"'DejaVu Sans Mono'", "DejaVu Sans Mono"},     {"&quot;DejaVu Serif&quot;, serif", "DejaVu Serif"},
+            {"'Courier New', monospace", "DejaVu Sans Mono"}, {" 'Times New Roman' , serif", "DejaVu Serif"},
+            {"'DejaVu Serif, serif", "DejaVu Sans"},
     };
     const std::vector<const char*> references = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
     std::string expected;
