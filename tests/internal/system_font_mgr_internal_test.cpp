@@ -3,9 +3,13 @@
 // its standard output.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unicode/uloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <type_traits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +32,36 @@ using tramu_test::kGenericAliases;
 using tramu_test::kGenerics;
 using tramu_test::kInterFolder;
 using tramu_test::kSansSerifByDefault;
+
+// fontconfig's matches and ICU's readings of language tags made by this process, counted on their
+// way to the system's libraries.
+std::atomic<int> gMatches{0}, gTagReadings{0};
+
+template <typename Function>
+Function systemsOwn(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* pattern, FcResult* result) {
+    static const auto match = systemsOwn<decltype(&FcFontMatch)>("FcFontMatch");
+    ++gMatches;
+    return match(config, pattern, result);
+}
+
+#define TRAMU_NAME_OF(function) TRAMU_NAME_OF_EXPANDED(function)
+#define TRAMU_NAME_OF_EXPANDED(function) #function
+
+// ICU's header gives the function its versioned name, and so does this definition.
+U_CAPI int32_t U_EXPORT2 uloc_forLanguageTag(const char* tag, char* locale, int32_t capacity, int32_t* parsed,
+                                             UErrorCode* status) {
+    static const auto read = systemsOwn<decltype(&uloc_forLanguageTag)>(TRAMU_NAME_OF(uloc_forLanguageTag));
+    ++gTagReadings;
+    return read(tag, locale, capacity, parsed, status);
+}
+
+namespace {
 
 std::string describe(const sk_sp<SkTypeface>& typeface) {
     if (!typeface) return "none";
@@ -316,6 +350,32 @@ TEST(Remembered, KeepsTheKeysAskedForLastUpToItsLimit) {
     EXPECT_EQ(kept, 7);
 }
 
+// The catalogue keeps each answer beside its key and the recency list points at the keys, so a
+// copy would reach into the original.
+static_assert(!std::is_copy_constructible_v<Remembered<std::string, int>> &&
+              !std::is_copy_assignable_v<Remembered<std::string, int>>);
+
+// A name longer than any family's is matched afresh each time, so that the names asked for cannot
+// make the kept keys take more than their number's worth of memory; shorter ones are matched once.
+TEST(SystemFontMgr, NamesLongerThanAnyFamilysAreMatchedAfreshEachTime) {
+    const FontConfiguration config("<dir>" + kDejaVuFolder.string() + "</dir>" + kGenerics);
+    const std::vector<std::string> names = {"No Such Family", std::string(256, 'x'), std::string(257, 'x')};
+    EXPECT_EQ(config.run([&] {
+        const sk_sp<SkFontMgr> manager = SystemFontMgr::Make();
+        std::string found;
+        for (const std::string& name : names) {
+            const int before = gMatches;
+            for (int i = 0; i < 4; ++i) {
+                manager->matchFamilyStyle(name.c_str(), {});
+                manager->legacyMakeTypeface(name.c_str(), {});
+            }
+            found += std::to_string(name.size()) + ": " + std::to_string(gMatches - before) + "\n";
+        }
+        return found;
+    }),
+              "14: 1\n256: 1\n257: 8\n");
+}
+
 TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
     struct Case {
         std::vector<const char*> tags;
@@ -357,6 +417,27 @@ std::string longTag(const std::string& language, size_t length) {
         tag += "-" + std::string("abcdefgh").substr(0, subtag);
     }
     return tag;
+}
+
+// Text asks with the same few tags over and over, and each is read once; a tag longer than any
+// real one is read afresh each time, so that the tags hosts send cannot make the kept ones take
+// more than their number's worth of memory.
+TEST(FontLanguages, TagsLongerThanAnyRealOneAreReadAfreshEachTime) {
+    std::string found;
+    for (size_t length : {10, 256, 257, 4096}) {
+        // A tag named twice, four times over; ICU may take more than one call to read a tag.
+        const std::string tag = longTag("fr", length);
+        const char* tags[] = {tag.c_str(), tag.c_str()};
+        int readings[2] = {};
+        for (int i = 0; i < 4; ++i) {
+            const int before = gTagReadings;
+            EXPECT_EQ(FontLanguages(tags, 2).fontconfigNames(), std::vector<std::string>{"fr"});
+            readings[i > 0] += gTagReadings - before;
+        }
+        const char* how = readings[1] == 0 ? "once" : readings[1] == 3 * readings[0] ? "each time" : "otherwise";
+        found += std::to_string(length) + ": " + how + "\n";
+    }
+    EXPECT_EQ(found, "10: once\n256: once\n257: each time\n4096: each time\n");
 }
 
 // Tags come from text and hosts: any length, any bytes. A long tag still gives its language;
