@@ -1,6 +1,10 @@
 // Runs a fuzz target over the inputs it is given, once each, in the normal build: files, or
 // folders whose files are taken in name order. Each input is named before it runs, so a crash
 // or a hang shows which one it was.
+//
+// Fuzzing stops an input that allocates past its memory limit. The replay caps its address space
+// for the same reason: an input that once asked for gigabytes fails here too, rather than passing
+// on a machine with the memory to spare.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "support/address_space.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -23,6 +29,7 @@ static void replay(const fs::path& file) {
 }
 
 int main(int argc, char** argv) {
+    tramu_test::capAddressSpace();
     size_t count = 0;
     for (int i = 1; i < argc; ++i) {
         std::vector<fs::path> files;

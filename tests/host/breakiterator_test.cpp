@@ -251,9 +251,4 @@ TEST(BreakIteratorDeathTest, ANegativeTextLengthEndsTheProcess) {
     EXPECT_EQ(outcome.signal, SIGABRT);
 }
 
-TEST(BreakIteratorFinalizer, IgnoresZero) {
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_BreakIterator__1nGetFinalizer(), 0);
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_U16String__1nGetFinalizer(), 0);
-}
-
 }  // namespace

@@ -354,9 +354,4 @@ TEST(CanvasLayers, SaveLayerRecTakesBackdropAndColourSpace) {
     }
 }
 
-TEST(CanvasFinalizer, NullHandleIsIgnored) {
-    using Finalizer = void (*)(int64_t);
-    reinterpret_cast<Finalizer>(static_cast<intptr_t>(org_brondel_skia_Canvas__1nGetFinalizer()))(0);
-}
-
 }  // namespace

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "support/exports.h"
+
 namespace {
+
+using tramu_test::declaredExports;
 
 std::set<std::string> definedDynamicSymbols() {
     std::set<std::string> names;
@@ -22,19 +24,6 @@ std::set<std::string> definedDynamicSymbols() {
         if (!name.empty()) names.insert(name);
     }
     if (pipe) EXPECT_EQ(pclose(pipe), 0);
-    return names;
-}
-
-std::set<std::string> declaredExports() {
-    std::set<std::string> names;
-    const std::regex declaration(R"(TRAMU_API\([^)]*\)\s*([A-Za-z0-9_]+)\s*\()");
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TRAMU_SOURCE_DIR) + "/include/tramu")) {
-        std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
-            names.insert((*it)[1]);
-        }
-    }
     return names;
 }
 

@@ -1,16 +1,15 @@
 // Small scenes drawn through the C interface and compared with reference images that were
 // drawn once by the library, inspected by eye and committed under tests/data/golden/.
-#include <ostream>
 #include <gtest/gtest.h>
 
 #include "support/drawing.h"
-#include "support/png_image.h"
+#include "support/golden.h"
 #include "tramu/canvas.h"
 #include "tramu/paint.h"
 
 namespace {
 
-using tramu_test::HostCanvas;
+using tramu_test::GoldenScene;
 using tramu_test::Paint;
 
 constexpr int kSize = 96;
@@ -73,26 +72,14 @@ void roundedRectangleRadii(int64_t c) {
     org_brondel_skia_Canvas__1nDrawDRRect(c, 32, 32, 64, 64, outer, 1, 40, 40, 56, 56, inner, 2, ring.get());
 }
 
-struct Scene {
-    const char* name;
-    void (*draw)(int64_t canvas);
-};
-void PrintTo(const Scene& c, std::ostream* os) { *os << c.name; }
+class Golden : public ::testing::TestWithParam<GoldenScene> {};
 
-class Golden : public ::testing::TestWithParam<Scene> {};
-
-TEST_P(Golden, MatchesTheReference) {
-    HostCanvas target(kSize, kSize);
-    org_brondel_skia_Canvas__1nClear(target.canvas(), static_cast<int32_t>(0xFFFFFFFF));
-    GetParam().draw(target.canvas());
-    const auto image = tramu_test::RgbaImage::fromPremultiplied(kSize, kSize, target.rgba().data());
-    EXPECT_TRUE(tramu_test::matchesGolden(GetParam().name, image, kTolerance));
-}
+TEST_P(Golden, MatchesTheReference) { EXPECT_TRUE(tramu_test::drawsLikeItsReference(GetParam(), kSize, kTolerance)); }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Golden,
-                         ::testing::Values(Scene{"clip_transform_layer", clipTransformLayer},
-                                           Scene{"stroke_caps_joins", strokeCapsJoins},
-                                           Scene{"rounded_rectangle_radii", roundedRectangleRadii}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(GoldenScene{"clip_transform_layer", clipTransformLayer},
+                                           GoldenScene{"stroke_caps_joins", strokeCapsJoins},
+                                           GoldenScene{"rounded_rectangle_radii", roundedRectangleRadii}),
+                         tramu_test::goldenSceneName);
 
 }  // namespace

@@ -152,9 +152,4 @@ TEST(SegmentRecord, LayoutIsTenSlots) {
     EXPECT_EQ(offsetof(tramu_PathSegmentRecord, verb), 36u);
 }
 
-TEST(SegmentIteratorFinalizer, IgnoresZero) {
-    reinterpret_cast<void (*)(int64_t)>(
-            static_cast<intptr_t>(org_brondel_skia_PathSegmentIterator__1nGetFinalizer()))(0);
-}
-
 }  // namespace

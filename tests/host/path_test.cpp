@@ -443,12 +443,4 @@ TEST(ConvertConicToQuads, WeightOneIsTheQuadraticItself) {
     EXPECT_EQ(std::vector<float>(out, out + 6), (std::vector<float>{0, 0, 5, 10, 10, 0}));
 }
 
-// The destroy-and-free finalisers of the geometry families take 0 as nothing to free.
-TEST(GeometryFinalizers, IgnoreZero) {
-    for (int64_t finalizer : {org_brondel_skia_Path__1nGetFinalizer(), org_brondel_skia_PathBuilder__1nGetFinalizer(),
-                              org_brondel_skia_PathMeasure__1nGetFinalizer()}) {
-        reinterpret_cast<void (*)(int64_t)>(static_cast<intptr_t>(finalizer))(0);
-    }
-}
-
 }  // namespace

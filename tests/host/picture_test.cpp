@@ -248,14 +248,6 @@ TEST_F(PictureTest, BoundingBoxFactoryIsNeededOnlyToBeginRecording) {
     EXPECT_EQ(target.pixel(1, 3), kBlue);
 }
 
-TEST_F(PictureTest, FinalisersIgnoreZero) {
-    for (int64_t finalizer : {org_brondel_skia_Drawable__1nGetFinalizer(),
-                              org_brondel_skia_PictureRecorder__1nGetFinalizer(),
-                              org_brondel_skia_BBHFactory__1nGetFinalizer()}) {
-        org_brondel_skia_impl_Managed__invokeFinalizer(finalizer, 0);
-    }
-}
-
 // --- Serialisation -------------------------------------------------------------------------------
 
 // What a picture leaves on a white 8x8 canvas.

@@ -309,8 +309,4 @@ TEST(RegionPaths, BoundaryPaths) {
     EXPECT_EQ(org_brondel_skia_Path__1nContains(outline, 25, 2), 1);
 }
 
-TEST(RegionFinalizer, IgnoresZero) {
-    reinterpret_cast<void (*)(int64_t)>(static_cast<intptr_t>(org_brondel_skia_Region__1nGetFinalizer()))(0);
-}
-
 }  // namespace

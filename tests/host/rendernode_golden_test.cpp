@@ -5,7 +5,7 @@
 #include <array>
 
 #include "support/drawing.h"
-#include "support/png_image.h"
+#include "support/golden.h"
 #include "support/render_nodes.h"
 #include "tramu/canvas.h"
 #include "tramu/rendernode.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using tramu_test::HostCanvas;
+using tramu_test::GoldenScene;
 using tramu_test::makeContext;
 using tramu_test::makeNode;
 using tramu_test::Paint;
@@ -126,27 +126,16 @@ void cardWithLayers(int64_t canvas) {
     RN(DrawInto)(root.get(), canvas);
 }
 
-struct Scene {
-    const char* name;
-    void (*draw)(int64_t canvas);
-};
-
-void PrintTo(const Scene& scene, std::ostream* os) { *os << scene.name; }
-
-class RenderNodeGolden : public ::testing::TestWithParam<Scene> {};
+class RenderNodeGolden : public ::testing::TestWithParam<GoldenScene> {};
 
 TEST_P(RenderNodeGolden, MatchesTheReference) {
-    HostCanvas target(kSize, kSize);
-    org_brondel_skia_Canvas__1nClear(target.canvas(), static_cast<int32_t>(0xFFFFFFFF));
-    GetParam().draw(target.canvas());
-    const auto image = tramu_test::RgbaImage::fromPremultiplied(kSize, kSize, target.rgba().data());
-    EXPECT_TRUE(tramu_test::matchesGolden(GetParam().name, image, kTolerance));
+    EXPECT_TRUE(tramu_test::drawsLikeItsReference(GetParam(), kSize, kTolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RenderNodeGolden,
-                         ::testing::Values(Scene{"node_translate_rotate_pivot", translateRotatePivot},
-                                           Scene{"node_rotation_3d", rotation3d},
-                                           Scene{"node_card_layers", cardWithLayers}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(GoldenScene{"node_translate_rotate_pivot", translateRotatePivot},
+                                           GoldenScene{"node_rotation_3d", rotation3d},
+                                           GoldenScene{"node_card_layers", cardWithLayers}),
+                         tramu_test::goldenSceneName);
 
 }  // namespace

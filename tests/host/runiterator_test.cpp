@@ -94,10 +94,6 @@ TEST(BidiRunIterator, EndOfRunCountsSurrogatePairsAsTwoUnits) {
     EXPECT_EQ(bidiRuns((std::string("\U0001D538 ") + kSalam).c_str(), 0), (std::vector<RunEnd>{{3, 0}, {7, 1}}));
 }
 
-TEST(ManagedRunIterator, FinaliserIgnoresNull) {
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_shaper_ManagedRunIterator__1nGetFinalizer(), 0);
-}
-
 // --- The library's font run iterator -------------------------------------------------------------
 
 class FontRunIteratorTest : public ::testing::Test {

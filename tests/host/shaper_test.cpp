@@ -75,7 +75,6 @@ TEST(Shaper, EveryMakerGivesAShaperThatShapesThroughItsTable) {
         }
     }
     EXPECT_EQ(org_brondel_skia_shaper_Shaper__1nMakeCoreText(), 0);
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_shaper_Shaper__1nGetFinalizer(), 0);
 }
 
 TEST(Shaper, MakersTakeTheirOwnReferenceToTheManager) {

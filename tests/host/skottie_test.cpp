@@ -120,14 +120,6 @@ TEST(Animation, VersionStaysReadableWhileTheAnimationLives) {
     }
 }
 
-TEST(Animation, FinalizersIgnoreNull) {
-    for (int64_t finalizer : {org_brondel_skia_skottie_Animation__1nGetFinalizer(),
-                              org_brondel_skia_skottie_AnimationBuilder__1nGetFinalizer(),
-                              org_brondel_skia_sksg_InvalidationController_nGetFinalizer()}) {
-        org_brondel_skia_impl_Managed__invokeFinalizer(finalizer, 0);
-    }
-}
-
 // --- Seeking ---------------------------------------------------------------------------------
 
 class Seeking : public ::testing::Test {

@@ -88,7 +88,6 @@ TEST_F(TextBlobBuilder, ABuildEmptiesTheBuilderForTheNextBlob) {
 TEST_F(TextBlobBuilder, FinalisingWithRunsNotYetBuiltFreesThem) {
     org_brondel_skia_TextBlobBuilder__1nAppendRun(builder.get(), font.get(), glyphs.data(), 3, 0, 30, nullptr);
     builder.reset();
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_TextBlobBuilder__1nGetFinalizer(), 0);
 }
 
 }  // namespace

@@ -80,8 +80,4 @@ TEST_F(TwoRuns, AShortArrayTakesOnlyWhatFitsAndStillCountsTheRun) {
     EXPECT_EQ(org_brondel_skia_TextBlob_Iter__1nGetGlyphs(iter.get(), glyphs.data(), 0), 3);
 }
 
-TEST(TextBlobIterFinalizer, IgnoresZero) {
-    org_brondel_skia_impl_Managed__invokeFinalizer(org_brondel_skia_TextBlob_Iter__1nGetFinalizer(), 0);
-}
-
 }  // namespace

@@ -2,10 +2,12 @@
 // in Skia's own form, as any Skia program that writes its typefaces gives, a reference to a
 // typeface that was never written, records of the previous version of this library, blobs read
 // where their fonts are missing or another font has their name, names the system answers with
-// another family, the empty typeface, and how often a reader asks the system for a name.
+// another family, the empty typeface, records whose counts run past their end, and how often a
+// reader asks the system for a name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "include/core/SkTextBlob.h"
 #include "include/core/SkTypeface.h"
 #include "interop/handles.h"
+#include "support/child.h"
 #include "support/font_configuration.h"
 #include "support/test_font.h"
 #include "text/BlobTypefaces.h"
@@ -110,6 +113,39 @@ TEST(BlobTypefaces, AReferenceToNoTypefaceGivesNone) {
     const sk_sp<SkTextBlob> copy = readBack(hi()->serialize(procs));
     ASSERT_TRUE(copy);
     EXPECT_EQ(describe(firstTypeface(*copy)), "empty");
+}
+
+// A face record whose count of variation words or of name bytes is more than the record holds, as
+// a damaged or hostile blob has. The count is refused before anything of its size is made, and the
+// run reads with the empty typeface. It runs in a child whose address space is capped, where
+// making 8 or 4 GiB for the count would end the child.
+TEST(BlobTypefaces, CountsThatRunPastTheRecordAreRefused) {
+    struct Case {
+        const char* name;
+        uint32_t words;       // variation design coordinates, four bytes each
+        uint32_t nameLength;  // bytes of the PostScript name
+    };
+    for (const Case& c : {Case{"variation words", 0x7FFFFFFF, 0}, Case{"name bytes", 0, 0xFFFFFFFF}}) {
+        SkSerialProcs procs;
+        procs.fTypefaceCtx = const_cast<Case*>(&c);
+        procs.fTypefaceProc = [](SkTypeface*, void* ctx) -> sk_sp<const SkData> {
+            const Case& c = *static_cast<const Case*>(ctx);
+            SkDynamicMemoryWStream out;
+            out.write32(SkSetFourByteTag('t', 'm', 'T', 'I'));
+            for (uint32_t word : {4000u, 2048u, 0u, c.words}) out.write32(word);  // glyphs, units per em, checksum
+            if (c.words == 0) out.write32(c.nameLength);
+            out.write("DejaVuSans", 10);
+            return out.detachAsData();
+        };
+        const sk_sp<SkData> bytes = hi()->serialize(procs);
+        const std::string read = tramu_test::outputOfChild(
+                [&] {
+                    const sk_sp<SkTextBlob> copy = readBack(bytes);
+                    std::fputs(copy ? describe(firstTypeface(*copy)).c_str() : "no blob", stdout);
+                },
+                30);
+        EXPECT_EQ(read, "empty") << c.name;
+    }
 }
 
 // "Hi!" in the installed Inter: written by name, without font data. Its glyph ids (381 650 456)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,22 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/address_space.h"
+
 namespace tramu_test {
-
-namespace {
-
-constexpr rlim_t kLimitedAddressSpace = rlim_t{4} << 30;
-
-constexpr bool kAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-        true;
-#elif defined(__has_feature)
-        __has_feature(address_sanitizer);
-#else
-        false;
-#endif
-
-}  // namespace
 
 bool ChildOutcome::timedOut() const { return signaled && signal == SIGALRM; }
 
@@ -39,8 +25,7 @@ ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
         close(fds[0]);
         dup2(fds[1], STDOUT_FILENO);
         if (timeLimit > 0) {
-            const rlimit addressSpace{kLimitedAddressSpace, kLimitedAddressSpace};
-            if (!kAddressSanitizer) setrlimit(RLIMIT_AS, &addressSpace);
+            capAddressSpace();
             alarm(timeLimit);
         }
         body();
