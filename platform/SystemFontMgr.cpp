@@ -446,8 +446,7 @@ sk_sp<SkTypeface> SystemFontMgr::onMakeFromFile(const char path[], int ttcIndex)
 // found gives what fontconfig makes of it, so that a missing family keeps the kind the
 // configuration gives it (Courier New its monospace).
 sk_sp<SkTypeface> SystemFontMgr::onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const {
-    const std::string name = cssFamilyName(familyName);
-    const int family = fCatalogue->substituteFamily(familyName ? name.c_str() : nullptr, style);
+    const int family = fCatalogue->substituteFamily(cssFamilyName(familyName).c_str(), style);
     return family < 0 ? nullptr : onCreateStyleSet(family)->matchStyle(style);
 }
 
