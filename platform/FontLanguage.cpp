@@ -1,6 +1,7 @@
 #include "platform/FontLanguage.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <mutex>
 #include <fontconfig/fontconfig.h>
@@ -13,8 +14,9 @@ namespace tramu {
 
 namespace {
 
-// The languages fontconfig has an orthography for ("ar", "zh-tw", ...), read once.
-bool fontconfigKnows(const std::string& name) {
+// The place of a language in fontconfig's list of those it has an orthography for ("ar",
+// "zh-tw", ...), read once; -1 for one it does not know.
+int fontconfigIndex(const std::string& name) {
     static const std::vector<std::string> known = [] {
         std::vector<std::string> names;
         FcStrSet* langs = FcGetLangs();
@@ -24,7 +26,8 @@ bool fontconfigKnows(const std::string& name) {
         FcStrSetDestroy(langs);
         return names;
     }();
-    return std::find(known.begin(), known.end(), name) != known.end();
+    const auto found = std::find(known.begin(), known.end(), name);
+    return found == known.end() ? -1 : static_cast<int>(found - known.begin());
 }
 
 std::string lowercase(std::string lower) {
@@ -66,21 +69,32 @@ FontLanguages::FontLanguages(const char* const* tags, int count) {
     // fontconfig's order takes to walk.
     static std::mutex* const mutex = new std::mutex;
     static auto* const parsed = new Remembered<std::string, Tag>(kKeptTags);
+    // The languages given a place already, by their place in fontconfig's list.
+    std::bitset<kTrackedLanguages> named;
+    fNames.reserve(std::min(static_cast<size_t>(std::max(count, 0)), named.size()));
     std::lock_guard<std::mutex> lock(*mutex);
     for (int i = count - 1; i >= 0; --i) {
-        const char* text = tags[i] ? tags[i] : "";
+        const std::string text = tags[i] ? tags[i] : "";
         // A tag longer than any real one is read afresh each time, so that the tags hosts send
         // cannot make the kept ones take more than their number's worth of memory.
-        const Tag tag = std::strlen(text) > kLongestKeptTag
-                                ? parse(text)
-                                : parsed->get(text, [&] { return parse(text); });
-        // A language named again ranks no font differently, and would only lengthen the key.
-        if (!tag.name.empty() && std::find(fNames.begin(), fNames.end(), tag.name) == fNames.end()) {
-            fNames.push_back(tag.name);
-        }
+        Tag fresh;
+        const Tag& tag = text.size() > kLongestKeptTag
+                                 ? (fresh = parse(text.c_str()))
+                                 : parsed->get(text, [&] { return parse(text.c_str()); });
+        if (tag.language >= 0 && firstMention(tag, named)) fNames.push_back(tag.name);
         if (fHan == HanVariant::kNone) fHan = tag.han;
         fEmoji = fEmoji || tag.emoji;
     }
+}
+
+// A language named again ranks no font differently, and would only lengthen the key.
+bool FontLanguages::firstMention(const Tag& tag, std::bitset<kTrackedLanguages>& named) const {
+    if (static_cast<size_t>(tag.language) >= named.size()) {
+        return std::find(fNames.begin(), fNames.end(), tag.name) == fNames.end();
+    }
+    if (named.test(tag.language)) return false;
+    named.set(tag.language);
+    return true;
 }
 
 FontLanguages::Tag FontLanguages::parse(const char* tag) {
@@ -103,10 +117,12 @@ FontLanguages::Tag FontLanguages::parse(const char* tag) {
 
     // fontconfig names a few languages by region as well ("zh-tw", "pa-pk").
     const std::string regional = lowercase(language) + "-" + lowercase(country);
-    if (fontconfigKnows(regional)) {
+    if (const int known = fontconfigIndex(regional); known >= 0) {
         parsed.name = regional;
-    } else if (fontconfigKnows(lowercase(language))) {
+        parsed.language = known;
+    } else if (const int known = fontconfigIndex(lowercase(language)); known >= 0) {
         parsed.name = lowercase(language);
+        parsed.language = known;
     }
     const bool hongKong = country == "HK" || country == "MO";
     if (script == "Jpan") {

@@ -1,6 +1,7 @@
 // The languages a piece of text is tagged with, as fontconfig and font family names know them.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -31,11 +32,14 @@ private:
     enum class HanVariant { kNone, kJapanese, kKorean, kSimplified, kTraditional, kHongKong };
     struct Tag {
         std::string name;  // empty when fontconfig has no orthography for it
+        int language = -1;  // its place in fontconfig's list of languages, -1 with no name
         HanVariant han = HanVariant::kNone;
         bool emoji = false;
     };
     static Tag parse(const char* tag);
-    static constexpr size_t kKeptTags = 64, kLongestKeptTag = 256;
+    // fontconfig 2.14 knows 246 languages; any past the tracked ones are compared by name.
+    static constexpr size_t kKeptTags = 64, kLongestKeptTag = 256, kTrackedLanguages = 512;
+    bool firstMention(const Tag& tag, std::bitset<kTrackedLanguages>& named) const;
     static HanVariant variantNamedBy(const char* family);
 
     std::vector<std::string> fNames;

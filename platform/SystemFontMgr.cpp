@@ -92,16 +92,15 @@ bool isGeneric(const std::string& family) {
 // A family name as CSS writes one ("'Courier New'", " Georgia "): without the blanks around it,
 // nor one pair of matching quotes around the whole of it. A name with an unmatched quote is taken
 // as it stands.
-std::string cssFamilyName(const char* written) {
+std::string_view cssFamilyName(const char* written) {
     std::string_view name = written ? written : "";
-    constexpr std::string_view kBlanks = " \t\n\r\f";
-    const size_t first = name.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    name = name.substr(first, name.find_last_not_of(kBlanks) + 1 - first);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
+    while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && blank(name.back())) name.remove_suffix(1);
     if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"') && name.back() == name.front()) {
         name = name.substr(1, name.size() - 2);
     }
-    return std::string(name);
+    return name;
 }
 
 struct PatternDeleter {
@@ -231,10 +230,10 @@ void SystemFontCatalogue::groupFamilies(const std::vector<SkString>& names) {
     }
 }
 
-SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const char* name,
+SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(std::string_view name,
                                                                         const SkFontStyle& style) const {
     const auto fontconfigMatch = [&] {
-        const Pattern pattern = request(fConfig, name, style);
+        const Pattern pattern = request(fConfig, std::string(name).c_str(), style);
         FcResult result = FcResultNoMatch;
         const Pattern match(FcFontMatch(fConfig, pattern.get(), &result));
         const auto found = match ? fFaceByFile.find(fileKey(match.get())) : fFaceByFile.end();
@@ -244,24 +243,27 @@ SystemFontCatalogue::FamilyMatch SystemFontCatalogue::matchFamilyLocked(const ch
         // configuration makes of it. A family that is not installed is then not found, and
         // callers go on to their next family as they would on other platforms.
         const std::vector<std::string> bound = stronglyBound(pattern.get());
-        const bool held = !name || !*name || std::any_of(bound.begin(), bound.end(), [&](const std::string& family) {
+        const bool held = name.empty() || std::any_of(bound.begin(), bound.end(), [&](const std::string& family) {
                               return isGeneric(family) || hasFamily(fFaces[found->second].font, family.c_str());
                           });
         return FamilyMatch{fFaces[found->second].family, held};
     };
     // A name longer than any family's is matched afresh each time, so that the names hosts and
     // documents send cannot make the kept keys take more than their number's worth of memory.
-    if (name && std::strlen(name) > kLongestKeptName) return fontconfigMatch();
-    return fFamilyMatches.get(styleKey(style) + " " + (name ? name : ""), fontconfigMatch);
+    if (name.size() > kLongestKeptName) return fontconfigMatch();
+    std::string key = styleKey(style);
+    key += ' ';
+    key += name;
+    return fFamilyMatches.get(key, fontconfigMatch);
 }
 
 int SystemFontCatalogue::matchFamily(const char* name, const SkFontStyle& style) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
-    const FamilyMatch match = matchFamilyLocked(name, style);
+    const FamilyMatch match = matchFamilyLocked(name ? name : "", style);
     return match.held ? match.family : -1;
 }
 
-int SystemFontCatalogue::substituteFamily(const char* name, const SkFontStyle& style) const {
+int SystemFontCatalogue::substituteFamily(std::string_view name, const SkFontStyle& style) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
     return matchFamilyLocked(name, style).family;
 }
@@ -330,7 +332,7 @@ int SystemFontCatalogue::firstCovering(const FallbackOrder& order, int family, c
 int SystemFontCatalogue::matchCharacter(const char* name, const SkFontStyle& style, const FontLanguages& languages,
                                         SkUnichar character) const {
     std::lock_guard<std::mutex> lock(fontconfigMutex());
-    const FamilyMatch match = matchFamilyLocked(name, style);
+    const FamilyMatch match = matchFamilyLocked(name ? name : "", style);
     FallbackOrder& order = fallbackOrder(match.family, style, languages);
     return order.answers.get(character, [&] { return firstCovering(order, match.family, languages, character); });
 }
@@ -446,7 +448,7 @@ sk_sp<SkTypeface> SystemFontMgr::onMakeFromFile(const char path[], int ttcIndex)
 // found gives what fontconfig makes of it, so that a missing family keeps the kind the
 // configuration gives it (Courier New its monospace).
 sk_sp<SkTypeface> SystemFontMgr::onLegacyMakeTypeface(const char familyName[], SkFontStyle style) const {
-    const int family = fCatalogue->substituteFamily(cssFamilyName(familyName).c_str(), style);
+    const int family = fCatalogue->substituteFamily(cssFamilyName(familyName), style);
     return family < 0 ? nullptr : onCreateStyleSet(family)->matchStyle(style);
 }
 

@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -57,7 +58,7 @@ public:
     int matchFamily(const char* name, const SkFontStyle& style) const;
     // The family fontconfig matches to the name and style whether or not the request holds to
     // it: the configuration's weak aliases count, down to the default family; -1 without fonts.
-    int substituteFamily(const char* name, const SkFontStyle& style) const;
+    int substituteFamily(std::string_view name, const SkFontStyle& style) const;
     // A face with a glyph for the character: for emoji presentation a colour face when one has
     // it; else the family's nearest to the style when it has one, else the one that the
     // languages (as fontconfig ranks fonts for them), the Han region and then fontconfig's order
@@ -80,7 +81,7 @@ private:
         int family = -1;
         bool held = false;
     };
-    FamilyMatch matchFamilyLocked(const char* name, const SkFontStyle& style) const;
+    FamilyMatch matchFamilyLocked(std::string_view name, const SkFontStyle& style) const;
     // Family matches are small and cost fontconfig's full match to make again: enough are kept for
     // a host that cycles through the families and styles of many documents. Fallback orders are
     // bigger (every face, and up to kKeptCharacters answers each) and keyed by the family
