@@ -3,7 +3,8 @@
  * A description arrives as width, height, colorType, alphaType and a colour space (0 for none);
  * the bitmap takes its own reference to the colour space. Descriptions go out as
  * info[4] = {width, height, colorType, alphaType} plus a colour space carrying one reference
- * (0 for none). Colours are unpremultiplied ARGB. */
+ * (0 for none). Colours are unpremultiplied ARGB. Sampling: samplingFirst and samplingSecond, one
+ * sampling-options pair (README, "Sampling"). */
 #ifndef TRAMU_BITMAP_H
 #define TRAMU_BITMAP_H
 
@@ -33,6 +34,7 @@ TRAMU_API(void) org_brondel_skia_Bitmap__1nSetImmutable(int64_t bitmap);
 TRAMU_API(int32_t) org_brondel_skia_Bitmap__1nGetGenerationId(int64_t bitmap);
 TRAMU_API(void) org_brondel_skia_Bitmap__1nNotifyPixelsChanged(int64_t bitmap);
 
+/* Pixels start zeroed. flags: SkBitmap::AllocFlags bits, whose one bit (1, zero the pixels) changes nothing. */
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nAllocPixels(int64_t bitmap);
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nAllocPixelsFlags(int64_t bitmap, int32_t width, int32_t height,
                                                                int32_t colorType, int32_t alphaType,

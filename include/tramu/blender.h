@@ -7,6 +7,7 @@
 
 TRAMU_API(int64_t) org_brondel_skia_Blender__1nMakeArithmetic(float k1, float k2, float k3, float k4,
                                                                int32_t enforcePremul);
+/* mode: SkBlendMode. */
 TRAMU_API(int64_t) org_brondel_skia_Blender__1nMakeMode(int32_t mode);
 
 #endif

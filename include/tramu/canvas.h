@@ -4,19 +4,22 @@
  *
  * Rounded rectangles: a rectangle plus radii and their count (1, 2, 4 or 8; any other count gives
  * the empty rounded rectangle). Matrices: 9 floats (3x3) or 16 floats row-major (4x4).
- * Colours: packed ARGB. Sampling: the two ints of a sampling-options pair. */
+ * Colours: packed ARGB. Sampling: samplingFirst and samplingSecond, one sampling-options pair (README,
+ * "Sampling"). Enumerations are Skia's values: blendMode SkBlendMode, filterMode SkFilterMode. */
 #ifndef TRAMU_CANVAS_H
 #define TRAMU_CANVAS_H
 
 #include "tramu/api.h"
 
 TRAMU_API(int64_t) org_brondel_skia_Canvas__1nGetFinalizer(void);
+/* surfaceFlags: SkSurfaceProps::Flags bits; pixelGeometry: SkPixelGeometry. */
 TRAMU_API(int64_t) org_brondel_skia_Canvas__1nMakeFromBitmap(int64_t bitmap, int32_t surfaceFlags,
                                                               int32_t pixelGeometry);
 
 /* Shapes and fills. */
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPoint(int64_t canvas, float x, float y, int64_t paint);
-/* floatCount / 2 points, x and y alternating; fewer than two floats draw nothing. */
+/* floatCount / 2 points, x and y alternating; fewer than two floats draw nothing.
+ * pointMode: SkCanvas::PointMode, 0 points, 1 lines, 2 polygon. */
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPoints(int64_t canvas, int32_t pointMode, int32_t floatCount,
                                                       const float* floats, int64_t paint);
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawLine(int64_t canvas, float x0, float y0, float x1, float y1,
@@ -41,7 +44,9 @@ TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPaint(int64_t canvas, int64_t pai
 /* Replaces what lies under the clip with the colour, alpha included. */
 TRAMU_API(void) org_brondel_skia_Canvas__1nClear(int64_t canvas, int32_t color);
 
-/* Images, pictures, drawables, vertices and patches. paint may be 0 where the name says "OrNull". */
+/* Images, pictures, drawables, vertices and patches. paint may be 0 where the name says "OrNull".
+ * strict is a boolean: 1 keeps sampling inside the source rectangle (Skia's kStrict_SrcRectConstraint,
+ * whose value is 0), 0 is kFast_SrcRectConstraint. */
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawImageRect(int64_t canvas, int64_t image, float srcLeft, float srcTop,
                                                          float srcRight, float srcBottom, float dstLeft, float dstTop,
                                                          float dstRight, float dstBottom, int32_t samplingFirst,
@@ -53,7 +58,8 @@ TRAMU_API(void) org_brondel_skia_Canvas__1nDrawImageNine(int64_t canvas, int64_t
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawPicture(int64_t canvas, int64_t picture, const float* matrixOrNull,
                                                        int64_t paintOrNull);
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawDrawable(int64_t canvas, int64_t drawable, const float* matrixOrNull);
-/* positions and texCoords: 2 floats a vertex; colors: ARGB a vertex; texCoords, colors, indices may be null. */
+/* positions and texCoords: 2 floats a vertex; colors: ARGB a vertex; texCoords, colors, indices may be null.
+ * vertexMode: SkVertices::VertexMode, 0 triangles, 1 triangle strip, 2 triangle fan. */
 TRAMU_API(void) org_brondel_skia_Canvas__1nDrawVertices(int64_t canvas, int32_t vertexMode, int32_t vertexCount,
                                                         const float* positions, const int32_t* colors,
                                                         const float* texCoords, int32_t indexCount,
@@ -80,7 +86,7 @@ TRAMU_API(void) org_brondel_skia_Canvas__1nSkew(int64_t canvas, float sx, float 
 /* Writes the 16 floats of the total transform, row-major. */
 TRAMU_API(void) org_brondel_skia_Canvas__1nGetLocalToDevice(int64_t canvas, float* matrix);
 
-/* Clip: clipOp 0 difference, 1 intersect. */
+/* Clip: clipOp is SkClipOp, 0 difference, 1 intersect. */
 TRAMU_API(void) org_brondel_skia_Canvas__1nClipRect(int64_t canvas, float left, float top, float right, float bottom,
                                                     int32_t clipOp, int32_t antiAlias);
 TRAMU_API(void) org_brondel_skia_Canvas__1nClipRRect(int64_t canvas, float left, float top, float right, float bottom,
@@ -89,7 +95,8 @@ TRAMU_API(void) org_brondel_skia_Canvas__1nClipRRect(int64_t canvas, float left,
 TRAMU_API(void) org_brondel_skia_Canvas__1nClipPath(int64_t canvas, int64_t path, int32_t clipOp, int32_t antiAlias);
 TRAMU_API(void) org_brondel_skia_Canvas__1nClipRegion(int64_t canvas, int64_t region, int32_t clipOp);
 
-/* Save, layers and restore. */
+/* Save, layers and restore. saveLayerFlags: SkCanvas::SaveLayerFlagsSet bits (2 preserve LCD text,
+ * 4 initialise with the previous layer, 16 an F16 layer). */
 TRAMU_API(int32_t) org_brondel_skia_Canvas__1nSave(int64_t canvas);
 TRAMU_API(int32_t) org_brondel_skia_Canvas__1nSaveLayer(int64_t canvas, int64_t paintOrNull);
 TRAMU_API(int32_t) org_brondel_skia_Canvas__1nSaveLayerRect(int64_t canvas, float left, float top, float right,

@@ -6,6 +6,7 @@
 #include "tramu/api.h"
 
 TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nMakeComposed(int64_t outer, int64_t inner);
+/* mode: SkBlendMode. */
 TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nMakeBlend(int32_t color, int32_t mode);
 /* 20 floats, a row-major 4x5 matrix. */
 TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nMakeMatrix(const float* matrix);
@@ -14,6 +15,7 @@ TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nGetLinearToSRGBGamma(void);
 TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nGetSRGBToLinearGamma(void);
 TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nMakeLerp(float t, int64_t dst, int64_t src);
 TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nMakeLighting(int32_t mul, int32_t add);
+/* invertStyle: SkHighContrastConfig::InvertStyle, 0 none, 1 brightness, 2 lightness. */
 TRAMU_API(int64_t) org_brondel_skia_ColorFilter__1nMakeHighContrast(int32_t grayscale, int32_t invertStyle,
                                                                      float contrast);
 /* Tables are 256 bytes; a null table of the ARGB form leaves its channel unchanged. */

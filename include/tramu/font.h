@@ -6,6 +6,7 @@
 #include "tramu/api.h"
 
 TRAMU_API(int64_t) org_brondel_skia_Font__1nGetFinalizer(void);
+/* Size 12 and the empty typeface, which measures 0 and draws nothing (as does a typeface of 0 below). */
 TRAMU_API(int64_t) org_brondel_skia_Font__1nMakeDefault(void);
 TRAMU_API(int64_t) org_brondel_skia_Font__1nMakeTypeface(int64_t typeface);
 TRAMU_API(int64_t) org_brondel_skia_Font__1nMakeTypefaceSize(int64_t typeface, float size);
@@ -26,6 +27,8 @@ TRAMU_API(uint8_t) org_brondel_skia_Font__1nIsEmboldened(int64_t font);
 TRAMU_API(void) org_brondel_skia_Font__1nSetEmboldened(int64_t font, int32_t value);
 TRAMU_API(uint8_t) org_brondel_skia_Font__1nIsBaselineSnapped(int64_t font);
 TRAMU_API(void) org_brondel_skia_Font__1nSetBaselineSnapped(int64_t font, int32_t value);
+/* Edging: SkFont::Edging, 0 alias, 1 anti-alias, 2 subpixel anti-alias. Hinting: SkFontHinting, 0 none,
+ * 1 slight, 2 normal, 3 full. */
 TRAMU_API(int32_t) org_brondel_skia_Font__1nGetEdging(int64_t font);
 TRAMU_API(void) org_brondel_skia_Font__1nSetEdging(int64_t font, int32_t value);
 TRAMU_API(int32_t) org_brondel_skia_Font__1nGetHinting(int64_t font);

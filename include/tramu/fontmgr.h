@@ -1,5 +1,6 @@
 /* Font managers: the platform manager over the system's fonts, the empty manager, and any
- * typeface provider. Managers carry one reference for the host, dropped with the shared release. */
+ * typeface provider. Managers carry one reference for the host, dropped with the shared release.
+ * style is a packed font style: weight | width << 16 | slant << 24. */
 #ifndef TRAMU_FONTMGR_H
 #define TRAMU_FONTMGR_H
 

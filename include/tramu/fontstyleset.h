@@ -1,4 +1,5 @@
-/* Font style sets: the styles of one family. Sets carry one reference for the host. */
+/* Font style sets: the styles of one family. Sets carry one reference for the host.
+ * Styles are packed font styles: weight | width << 16 | slant << 24. */
 #ifndef TRAMU_FONTSTYLESET_H
 #define TRAMU_FONTSTYLESET_H
 

@@ -5,6 +5,8 @@
 #include "tramu/api.h"
 
 TRAMU_API(const char*) uloc_getDefault_tramu(void);
+/* ICU's uloc_toLanguageTag: status receives ICU's UErrorCode (0 success, negative warnings, positive
+ * errors). */
 TRAMU_API(int32_t) uloc_toLanguageTag_tramu(const char* localeID, char* langtag, int32_t langtagCapacity,
                                             int8_t strict, int32_t* status);
 

@@ -2,8 +2,9 @@
  * or 0; the host drops it with the shared release.
  *
  * Descriptions go out as info[4] = {width, height, colorType, alphaType} plus a colour space
- * carrying one reference (0 for none). Sampling crosses as the two ints of a sampling-options
- * pair; a cache flag of true allows Skia to cache decoded pixels. */
+ * carrying one reference (0 for none). Sampling crosses as samplingFirst and samplingSecond, one
+ * sampling-options pair (README, "Sampling"). A cache flag of true allows Skia to cache decoded
+ * pixels (Skia's kAllow_CachingHint, whose value is 0); false is kDisallow_CachingHint. */
 #ifndef TRAMU_IMAGE_H
 #define TRAMU_IMAGE_H
 
@@ -40,8 +41,9 @@ TRAMU_API(uint8_t) org_brondel_skia_Image__1nScalePixels(int64_t image, int64_t 
 TRAMU_API(int64_t) org_brondel_skia_Image__1nMakeShader(int64_t image, int32_t tileModeX, int32_t tileModeY,
                                                         int32_t samplingFirst, int32_t samplingSecond,
                                                         const float* localMatrix);
-/* format 3 JPEG (quality), 4 PNG (zlib level 0-9), 6 WebP lossy (quality); anything else, a
- * GPU image or an encoder failure gives 0. The result is a byte data with one reference. */
+/* format: SkEncodedImageFormat, of which 3 JPEG (quality), 4 PNG (zlib level 0-9) and 6 WebP lossy
+ * (quality) are written; any other format, a GPU image or an encoder failure gives 0. The result is
+ * a byte data with one reference. */
 TRAMU_API(int64_t) org_brondel_skia_Image__1nEncodeToData(int64_t image, int32_t format, int32_t quality,
                                                           int32_t zlibLevel);
 

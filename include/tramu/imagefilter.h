@@ -1,7 +1,8 @@
 /* Image filters. Every maker returns a new reference for the host, or 0 when the arguments are
  * refused; handles are released with the shared release (impl_RefCnt).
  * An input of 0 stands for the content being filtered. crop is null (no crop) or 4 ints:
- * left, top, right, bottom. Sampling options cross as the pair read by the sampling conversion. */
+ * left, top, right, bottom. Sampling crosses as samplingFirst and samplingSecond, one
+ * sampling-options pair (README, "Sampling"). tileMode: SkTileMode. */
 #ifndef TRAMU_IMAGEFILTER_H
 #define TRAMU_IMAGEFILTER_H
 
@@ -11,6 +12,7 @@
 TRAMU_API(int64_t) org_brondel_skia_ImageFilter__1nMakeArithmetic(float k1, float k2, float k3, float k4,
                                                                    int32_t enforcePremul, int64_t background,
                                                                    int64_t foreground, const int32_t* crop);
+/* mode: SkBlendMode; a value outside 0 to 28 gives 0. */
 TRAMU_API(int64_t) org_brondel_skia_ImageFilter__1nMakeBlend(int32_t mode, int64_t background, int64_t foreground,
                                                               const int32_t* crop);
 TRAMU_API(int64_t) org_brondel_skia_ImageFilter__1nMakeCompose(int64_t outer, int64_t inner);
@@ -47,7 +49,7 @@ TRAMU_API(int64_t) org_brondel_skia_ImageFilter__1nMakeMagnifier(float left, flo
                                                                   float zoomAmount, float inset,
                                                                   int32_t samplingFirst, int32_t samplingSecond,
                                                                   int64_t input, const int32_t* crop);
-/* Channels: 0 red, 1 green, 2 blue, 3 alpha. */
+/* Channels: SkColorChannel, 0 red, 1 green, 2 blue, 3 alpha. */
 TRAMU_API(int64_t) org_brondel_skia_ImageFilter__1nMakeDisplacementMap(int32_t xChannel, int32_t yChannel,
                                                                         float scale, int64_t displacement,
                                                                         int64_t color, const int32_t* crop);

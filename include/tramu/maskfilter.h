@@ -5,7 +5,7 @@
 
 #include "tramu/api.h"
 
-/* style: 0 normal, 1 solid, 2 outer, 3 inner. */
+/* style: SkBlurStyle, 0 normal, 1 solid, 2 outer, 3 inner. */
 TRAMU_API(int64_t) org_brondel_skia_MaskFilter__1nMakeBlur(int32_t style, float sigma, int32_t respectCTM);
 TRAMU_API(int64_t) org_brondel_skia_MaskFilter__1nMakeShader(int64_t shader);
 /* 256 bytes: coverage v becomes table[v]. */

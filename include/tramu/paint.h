@@ -7,7 +7,7 @@
 #include "tramu/api.h"
 
 TRAMU_API(int64_t) org_brondel_skia_Paint__1nGetFinalizer(void);
-/* A new paint draws anti-aliased. */
+/* A new paint is opaque black (0xFF000000), fills, and draws anti-aliased. */
 TRAMU_API(int64_t) org_brondel_skia_Paint__1nMake(void);
 TRAMU_API(int64_t) org_brondel_skia_Paint__1nMakeClone(int64_t paint);
 TRAMU_API(uint8_t) org_brondel_skia_Paint__1nEquals(int64_t paint, int64_t other);
@@ -25,8 +25,9 @@ TRAMU_API(void) org_brondel_skia_Paint__1nSetColor(int64_t paint, int32_t color)
 TRAMU_API(void) org_brondel_skia_Paint__1nGetColor4f(int64_t paint, float* rgba);
 TRAMU_API(void) org_brondel_skia_Paint__1nSetColor4f(int64_t paint, float r, float g, float b, float a,
                                                      int64_t colorSpace);
-/* Mode: 0 fill, 1 stroke, 2 stroke and fill. Cap: 0 butt, 1 round, 2 square. Join: 0 miter, 1 round, 2 bevel.
- * Out-of-range values keep the previous setting. */
+/* Mode: SkPaint::Style, 0 fill, 1 stroke, 2 stroke and fill. Cap: SkPaint::Cap, 0 butt, 1 round,
+ * 2 square. Join: SkPaint::Join, 0 miter, 1 round, 2 bevel. Only the low byte of a mode or join
+ * counts; out-of-range values keep the previous setting. A stroke width of 0 is a hairline. */
 TRAMU_API(int32_t) org_brondel_skia_Paint__1nGetMode(int64_t paint);
 TRAMU_API(void) org_brondel_skia_Paint__1nSetMode(int64_t paint, int32_t mode);
 TRAMU_API(float) org_brondel_skia_Paint__1nGetStrokeWidth(int64_t paint);
@@ -51,7 +52,7 @@ TRAMU_API(int64_t) org_brondel_skia_Paint__1nGetPathEffect(int64_t paint);
 TRAMU_API(void) org_brondel_skia_Paint__1nSetPathEffect(int64_t paint, int64_t pathEffect);
 TRAMU_API(int64_t) org_brondel_skia_Paint__1nGetBlender(int64_t paint);
 TRAMU_API(void) org_brondel_skia_Paint__1nSetBlender(int64_t paint, int64_t blender);
-/* Source-over (3) is the empty blender slot. */
+/* mode: SkBlendMode. Source-over (3) is the empty blender slot. */
 TRAMU_API(int32_t) org_brondel_skia_Paint__1nGetBlendMode(int64_t paint);
 TRAMU_API(void) org_brondel_skia_Paint__1nSetBlendMode(int64_t paint, int32_t mode);
 

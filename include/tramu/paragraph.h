@@ -27,7 +27,9 @@ TRAMU_API(int32_t) org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedGlyphsCo
 TRAMU_API(int32_t) org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedCodepointsCount(int64_t paragraph);
 TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nGetUnresolvedCodepoints(int64_t paragraph, int32_t* out);
 
-/* New text-box vectors. Boxes with a NaN coordinate are left out of a range's boxes. */
+/* New text-box vectors. Boxes with a NaN coordinate are left out of a range's boxes.
+ * heightStyle: skparagraph's RectHeightStyle, 0 tight, 1 max, 2 include line spacing middle, 3 top,
+ * 4 bottom, 5 strut. widthStyle: RectWidthStyle, 0 tight, 1 max. */
 TRAMU_API(int64_t) org_brondel_skia_paragraph_Paragraph__1nGetRectsForRange(int64_t paragraph, int32_t start,
                                                                            int32_t end, int32_t heightStyle,
                                                                            int32_t widthStyle);
@@ -40,7 +42,8 @@ TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nGetWordBoundary(int64_t 
                                                                        int32_t* out);
 
 /* Restyling. text is a managed string holding the paragraph's UTF-8 text; from and to are
- * UTF-16 indices into it. Font size, foreground and background apply to the whole paragraph. */
+ * UTF-16 indices into it. Font size, foreground and background apply to the whole paragraph.
+ * alignment: skparagraph's TextAlign, as the paragraph style takes it. */
 TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nUpdateAlignment(int64_t paragraph, int32_t alignment);
 TRAMU_API(void) org_brondel_skia_paragraph_Paragraph__1nUpdateFontSize(int64_t paragraph, int32_t from, int32_t to,
                                                                       float size, int64_t text);

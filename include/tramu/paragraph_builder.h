@@ -10,7 +10,8 @@ TRAMU_API(int64_t) org_brondel_skia_paragraph_ParagraphBuilder__1nGetFinalizer(v
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nPushStyle(int64_t builder, int64_t textStyle);
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nPopStyle(int64_t builder);
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nAddText(int64_t builder, const char* text);
-/* alignment: Skia's PlaceholderAlignment; baseline: 0 alphabetic, 1 ideographic. */
+/* alignment: skparagraph's PlaceholderAlignment, 0 baseline, 1 above baseline, 2 below baseline,
+ * 3 top, 4 bottom, 5 middle; baseline: its TextBaseline, 0 alphabetic, 1 ideographic. */
 TRAMU_API(void) org_brondel_skia_paragraph_ParagraphBuilder__1nAddPlaceholder(int64_t builder, float width,
                                                                               float height, int32_t alignment,
                                                                               int32_t baseline, float baselineOffset);

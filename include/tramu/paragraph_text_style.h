@@ -6,11 +6,14 @@
 
 #include "tramu/api.h"
 
+/* m154's defaults: the colour is white (0xFFFFFFFF), so text laid out on white with no colour or
+ * foreground set shows nothing; 14 units high, family sans-serif, slight hinting, subpixel on. */
 TRAMU_API(int64_t) org_brondel_skia_paragraph_TextStyle__1nMake(void);
 TRAMU_API(int64_t) org_brondel_skia_paragraph_TextStyle__1nGetFinalizer(void);
 TRAMU_API(uint8_t) org_brondel_skia_paragraph_TextStyle__1nEquals(int64_t style, int64_t other);
-/* attribute: 1 all, 2 font, 3 foreground, 4 background, 5 shadows, 6 decoration, 7 letter spacing,
- * 8 word spacing, 9 equal by fonts; anything else is false. */
+/* attribute: skparagraph's StyleType, 1 all, 2 font, 3 foreground, 4 background, 5 shadows,
+ * 6 decoration, 7 letter spacing, 8 word spacing; and the library's 9, equal by fonts; anything
+ * else is false. */
 TRAMU_API(uint8_t) org_brondel_skia_paragraph_TextStyle__1nAttributeEquals(int64_t style, int32_t attribute,
                                                                            int64_t other);
 
@@ -21,7 +24,9 @@ TRAMU_API(int64_t) org_brondel_skia_paragraph_TextStyle__1nGetForeground(int64_t
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nSetForeground(int64_t style, int64_t paint);
 TRAMU_API(int64_t) org_brondel_skia_paragraph_TextStyle__1nGetBackground(int64_t style);
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nSetBackground(int64_t style, int64_t paint);
-/* out: flags (1 underline, 2 overline, 4 line-through, 8 gaps), colour, style, thickness bits. */
+/* out: flags (skparagraph's TextDecoration bits 1 underline, 2 overline, 4 line-through, and the
+ * library's 8 when the mode is gaps), colour, style, thickness bits. decorationStyle and the style
+ * out: TextDecorationStyle, 0 solid, 1 double, 2 dotted, 3 dashed, 4 wavy. */
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nGetDecorationStyle(int64_t style, int32_t* out);
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nSetDecorationStyle(int64_t style, int32_t underline,
                                                                            int32_t overline, int32_t lineThrough,
@@ -50,8 +55,9 @@ TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nClearFontFeatures(int64_
 /* out: the 15 floats of the Font family's metrics. */
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nGetFontMetrics(int64_t style, float* out);
 
-/* Rasterisation, height and spacing. The height reads NaN unless it is overridden; the top ratio
- * reads -1 when none is set, and half leading is the ratio 0.5. */
+/* Rasterisation, height and spacing. Edging is SkFont::Edging and hinting SkFontHinting, as for a
+ * Font. The height reads NaN unless it is overridden; the top ratio reads -1 when none is set, and
+ * half leading is the ratio 0.5. */
 TRAMU_API(int32_t) org_brondel_skia_paragraph_TextStyle__1nGetFontEdging(int64_t style);
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nSetFontEdging(int64_t style, int32_t edging);
 TRAMU_API(uint8_t) org_brondel_skia_paragraph_TextStyle__1nGetSubpixel(int64_t style);
@@ -70,6 +76,7 @@ TRAMU_API(float) org_brondel_skia_paragraph_TextStyle__1nGetLetterSpacing(int64_
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nSetLetterSpacing(int64_t style, float spacing);
 TRAMU_API(float) org_brondel_skia_paragraph_TextStyle__1nGetWordSpacing(int64_t style);
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nSetWordSpacing(int64_t style, float spacing);
+/* mode: skparagraph's TextBaseline, 0 alphabetic, 1 ideographic. */
 TRAMU_API(int32_t) org_brondel_skia_paragraph_TextStyle__1nGetBaselineMode(int64_t style);
 TRAMU_API(void) org_brondel_skia_paragraph_TextStyle__1nSetBaselineMode(int64_t style, int32_t mode);
 TRAMU_API(uint8_t) org_brondel_skia_paragraph_TextStyle__1nIsPlaceholder(int64_t style);

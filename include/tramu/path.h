@@ -1,8 +1,10 @@
 /* Paths: makers, queries, changes, serialisation and the static curve helpers.
  *
- * Fill type 0 winding, 1 even-odd, 2 inverse winding, 3 inverse even-odd; verbs 0 move,
- * 1 line, 2 quadratic, 3 conic, 4 cubic, 5 close; direction 0 clockwise, 1 counter-clockwise;
- * path operation 0 difference, 1 intersect, 2 union, 3 xor, 4 reverse difference.
+ * Fill type (SkPathFillType) 0 winding, 1 even-odd, 2 inverse winding, 3 inverse even-odd; verbs
+ * (SkPathVerb) 0 move, 1 line, 2 quadratic, 3 conic, 4 cubic, 5 close; direction (SkPathDirection)
+ * 0 clockwise, 1 counter-clockwise; only the low byte of a fill type or direction counts. Path
+ * operation (op, SkPathOp) 0 difference, 1 intersect, 2 union, 3 xor, 4 reverse difference; segment
+ * masks OR SkPathSegmentMask bits, 1 line, 2 quadratic, 4 conic, 8 cubic.
  * Points cross as x, y float pairs and point counts count pairs. */
 #ifndef TRAMU_PATH_H
 #define TRAMU_PATH_H

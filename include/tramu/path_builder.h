@@ -1,5 +1,6 @@
 /* Path builders: paths built incrementally and handed out as new Path handles.
- * Segment, arc and shape exports return the builder they were given unless declared void. */
+ * Segment, arc and shape exports return the builder they were given unless declared void.
+ * fillType and direction are read as by the Path family (SkPathFillType, SkPathDirection). */
 #ifndef TRAMU_PATH_BUILDER_H
 #define TRAMU_PATH_BUILDER_H
 
@@ -37,7 +38,7 @@ TRAMU_API(int64_t) org_brondel_skia_PathBuilder__1nArcTo(int64_t builder, float 
                                                         int32_t forceMoveTo);
 TRAMU_API(int64_t) org_brondel_skia_PathBuilder__1nTangentArcTo(int64_t builder, float x1, float y1, float x2, float y2,
                                                                float radius);
-/* arcSize 0 small, 1 large. */
+/* arcSize: SkPathBuilder::ArcSize, 0 small, 1 large. */
 TRAMU_API(int64_t) org_brondel_skia_PathBuilder__1nEllipticalArcTo(int64_t builder, float rx, float ry,
                                                                   float xAxisRotate, int32_t arcSize,
                                                                   int32_t direction, float x, float y);
@@ -59,7 +60,7 @@ TRAMU_API(int64_t) org_brondel_skia_PathBuilder__1nAddRRect(int64_t builder, flo
                                                            int32_t direction, int32_t startIndex);
 TRAMU_API(int64_t) org_brondel_skia_PathBuilder__1nAddPoly(int64_t builder, const float* points, int32_t count,
                                                           int32_t close);
-/* mode 0 append, 1 extend. */
+/* mode: SkPath::AddPathMode, 0 append, 1 extend. */
 TRAMU_API(int64_t) org_brondel_skia_PathBuilder__1nAddPath(int64_t builder, int64_t path, int32_t mode);
 TRAMU_API(int64_t) org_brondel_skia_PathBuilder__1nAddPathOffset(int64_t builder, int64_t path, float dx, float dy,
                                                                 int32_t mode);

@@ -5,8 +5,8 @@
 
 #include "tramu/api.h"
 
-/* The verb word: bits 0-2 the verb (0 move .. 5 close, 6 done); 0x80 the contour is closed;
- * 0x40 the most recent line was the closing line of its contour. */
+/* The verb word: bits 0-2 the verb (SkPath::Verb, 0 move .. 5 close, 6 done); the library's flags:
+ * 0x80 the contour is closed; 0x40 the most recent line was the closing line of its contour. */
 #define TRAMU_SEGMENT_VERB_MASK 0x07
 #define TRAMU_SEGMENT_CLOSED_CONTOUR 0x80
 #define TRAMU_SEGMENT_CLOSE_LINE 0x40

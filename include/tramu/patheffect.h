@@ -7,7 +7,7 @@
 
 TRAMU_API(int64_t) org_brondel_skia_PathEffect__1nMakeSum(int64_t first, int64_t second);
 TRAMU_API(int64_t) org_brondel_skia_PathEffect__1nMakeCompose(int64_t outer, int64_t inner);
-/* style: 0 translate, 1 rotate, 2 morph. */
+/* style: SkPath1DPathEffect::Style, 0 translate, 1 rotate, 2 morph. */
 TRAMU_API(int64_t) org_brondel_skia_PathEffect__1nMakePath1D(int64_t path, float advance, float phase, int32_t style);
 /* matrix: 9 floats, required. */
 TRAMU_API(int64_t) org_brondel_skia_PathEffect__1nMakePath2D(const float* matrix, int64_t path);

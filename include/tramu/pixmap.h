@@ -3,7 +3,8 @@
  * A description arrives as width, height, colorType, alphaType and a colour space (0 for none);
  * the pixmap takes its own reference to the colour space. Descriptions go out as
  * info[4] = {width, height, colorType, alphaType} plus a colour space carrying one reference
- * (0 for none). Sampling crosses as the two ints of a sampling-options pair. */
+ * (0 for none). Sampling crosses as samplingFirst and samplingSecond, one sampling-options pair
+ * (README, "Sampling"). */
 #ifndef TRAMU_PIXMAP_H
 #define TRAMU_PIXMAP_H
 

@@ -1,6 +1,6 @@
 /* Regions: areas of the integer pixel grid. A rectangle crosses as left, top, right, bottom;
- * an invalid one counts as empty. Region operations: 0 difference, 1 intersect, 2 union, 3 xor,
- * 4 reverse difference, 5 replace; any other value changes nothing and returns 0. */
+ * an invalid one counts as empty. Region operations (op, SkRegion::Op): 0 difference, 1 intersect,
+ * 2 union, 3 xor, 4 reverse difference, 5 replace; any other value changes nothing and returns 0. */
 #ifndef TRAMU_REGION_H
 #define TRAMU_REGION_H
 

@@ -1,4 +1,5 @@
-/* Analytic elevation shadows and their tonal colours. */
+/* Analytic elevation shadows and their tonal colours. Colours are packed ARGB; flags OR SkShadowFlags
+ * bits: 1 transparent occluder, 2 geometric only, 4 directional light, 8 concave blur only. */
 #ifndef TRAMU_SHADOWUTILS_H
 #define TRAMU_SHADOWUTILS_H
 

@@ -44,9 +44,10 @@ TRAMU_API(int64_t) org_brondel_skia_shaper_FontMgrRunIterator__1nMake(int64_t te
 TRAMU_API(int64_t) org_brondel_skia_shaper_FontMgrRunIterator__1nGetCurrentFont(int64_t iterator);
 
 TRAMU_API(int64_t) org_brondel_skia_shaper_HbIcuScriptRunIterator__1nMake(int64_t text);
+/* The script as HarfBuzz's four-byte tag, its first character in the highest byte ('Latn' is 0x4C61746E). */
 TRAMU_API(int32_t) org_brondel_skia_shaper_HbIcuScriptRunIterator__1nGetCurrentScriptTag(int64_t iterator);
 
-/* Only the low byte of level is used. */
+/* level: a bidi level (ICU's UBiDiLevel); only its low byte is used. */
 TRAMU_API(int64_t) org_brondel_skia_shaper_IcuBidiRunIterator__1nMake(int64_t text, int32_t level);
 TRAMU_API(int32_t) org_brondel_skia_shaper_IcuBidiRunIterator__1nGetCurrentLevel(int64_t iterator);
 

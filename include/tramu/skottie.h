@@ -16,7 +16,8 @@ TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nGetFinalizer(void);
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromString(const char* json);
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromFile(const char* path);
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nMakeFromData(int64_t data);
-/* Fits the animation into the rectangle. flags: 0x01 no top-level layer, 0x02 no clip to its bounds. */
+/* Fits the animation into the rectangle. flags: skottie::Animation::RenderFlag bits, 0x01 no top-level
+ * layer, 0x02 no clip to its bounds. */
 TRAMU_API(void) org_brondel_skia_skottie_Animation__1nRender(int64_t animation, int64_t canvas, float left, float top,
                                                              float right, float bottom, int32_t flags);
 /* controller may be 0; it collects the damage in the animation's coordinates. t: 0 in-point, 1 out-point. */
@@ -32,7 +33,7 @@ TRAMU_API(float) org_brondel_skia_skottie_Animation__1nGetOutPoint(int64_t anima
 TRAMU_API(int64_t) org_brondel_skia_skottie_Animation__1nGetVersion(int64_t animation);
 TRAMU_API(void) org_brondel_skia_skottie_Animation__1nGetSize(int64_t animation, float* size);
 
-/* flags: 0x01 defer image loading, 0x02 prefer embedded fonts. */
+/* flags: skottie::Animation::Builder::Flags bits, 0x01 defer image loading, 0x02 prefer embedded fonts. */
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nGetFinalizer(void);
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nMake(int32_t flags);
 /* The builder keeps a reference of its own; 0 clears. */
@@ -50,7 +51,7 @@ TRAMU_API(void) org_brondel_skia_skottie_Logger__1nInit(int64_t logger, int64_t 
 /* Borrowed managed strings; the JSON is 0 when the message came without a fragment. */
 TRAMU_API(int64_t) org_brondel_skia_skottie_Logger__1nGetLogMessage(int64_t logger);
 TRAMU_API(int64_t) org_brondel_skia_skottie_Logger__1nGetLogJson(int64_t logger);
-/* 0 warning, 1 error. */
+/* skottie::Logger::Level: 0 warning, 1 error. */
 TRAMU_API(int32_t) org_brondel_skia_skottie_Logger__1nGetLogLevel(int64_t logger);
 
 #endif

@@ -5,7 +5,9 @@
 
 #include "tramu/api.h"
 
-/* Makers: one reference for the host, or 0. surfaceProps is null or {flags, pixel geometry}. */
+/* Makers: one reference for the host, or 0. surfaceProps is null or {flags, pixel geometry}:
+ * SkSurfaceProps::Flags bits and an SkPixelGeometry. surfaceOrigin: GrSurfaceOrigin, 0 top-left,
+ * 1 bottom-left. Pixels that Skia allocates start transparent. */
 TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeRasterDirect(int32_t width, int32_t height, int32_t colorType,
                                                                  int32_t alphaType, int64_t colorSpace, void* pixels,
                                                                  int32_t rowBytes, const int32_t* surfaceProps);
@@ -13,6 +15,7 @@ TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeRasterDirectWithPixmap(int64_
 TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeRaster(int32_t width, int32_t height, int32_t colorType,
                                                            int32_t alphaType, int64_t colorSpace, int32_t rowBytes,
                                                            const int32_t* surfaceProps);
+/* BGRA_8888 (6), premultiplied, although Skia's own kN32 is RGBA_8888 (4) in this build. */
 TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeRasterN32Premul(int32_t width, int32_t height);
 TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeFromBackendRenderTarget(int64_t context, int64_t renderTarget,
                                                                             int32_t surfaceOrigin, int32_t colorType,
@@ -47,7 +50,8 @@ TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeSurface(int64_t surface, int3
 TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeSurfaceI(int64_t surface, int32_t width, int32_t height,
                                                              int32_t colorType, int32_t alphaType, int64_t colorSpace);
 
-/* Pixels and drawing. */
+/* Pixels and drawing. Sampling crosses as samplingFirst and samplingSecond, one sampling-options pair
+ * (README, "Sampling"). mode: SkSurface::ContentChangeMode, 0 discard, 1 retain. */
 TRAMU_API(uint8_t) org_brondel_skia_Surface__1nReadPixelsToPixmap(int64_t surface, int64_t pixmap, int32_t srcX,
                                                                    int32_t srcY);
 TRAMU_API(uint8_t) org_brondel_skia_Surface__1nReadPixels(int64_t surface, int64_t bitmap, int32_t srcX, int32_t srcY);

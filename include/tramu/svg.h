@@ -6,13 +6,17 @@
  * counted and released with the shared release; a node outlives its document while it is held.
  *
  * Lengths reach the host as 2 ints, the bits of the float value and then the unit; aspect ratios as
- * 2 ints, alignment and then scale mode; view boxes as 4 floats left, top, right, bottom. */
+ * 2 ints, alignment and then scale mode; view boxes as 4 floats left, top, right, bottom.
+ * unit: SkSVGLength::Unit, 0 unknown, 1 number, 2 percentage, 3 em, 4 ex, 5 px, 6 cm, 7 mm, 8 in,
+ * 9 pt, 10 pc. align: SkSVGPreserveAspectRatio::Align, x in bits 0-1 and y in bits 2-3 (0 min,
+ * 1 mid, 2 max; xMidYMid is 5), 16 none. scale: its Scale, 0 meet, 1 slice. Tags: SkSVGTag (39 svg). */
 #ifndef TRAMU_SVG_H
 #define TRAMU_SVG_H
 
 #include "tramu/api.h"
 
-/* flags: 0x01 text as paths, 0x02 no line breaks or indentation, 0x04 relative path commands. */
+/* flags: SkSVGCanvas::Flags bits, 0x01 text as paths, 0x02 no line breaks or indentation, 0x04 relative
+ * path commands. */
 TRAMU_API(int64_t) org_brondel_skia_svg_SVGCanvasQorv__1nMake(float left, float top, float right, float bottom,
                                                                int64_t stream, int32_t flags);
 TRAMU_API(int64_t) org_brondel_skia_svg_SVGCanvas__1nMake(float left, float top, float right, float bottom,

@@ -1,5 +1,6 @@
 /* Typefaces: style, glyph mapping, variations, OpenType tables, kerning and family names.
- * Typefaces carry one reference for the host, dropped with the shared release. */
+ * Typefaces carry one reference for the host, dropped with the shared release. The style is a packed
+ * font style: weight | width << 16 | slant << 24. */
 #ifndef TRAMU_TYPEFACE_H
 #define TRAMU_TYPEFACE_H
 
