@@ -2,7 +2,7 @@
 // folders whose files are taken in name order. Each input is named before it runs, so a crash
 // or a hang shows which one it was.
 //
-// Fuzzing stops an input that allocates past its memory limit. The replay caps its address space
+// Fuzzing stops an input that allocates past its memory limit. The replay caps its memory
 // for the same reason: an input that once asked for gigabytes fails here too, rather than passing
 // on a machine with the memory to spare.
 #include <algorithm>
@@ -13,7 +13,7 @@
 #include <iterator>
 #include <vector>
 
-#include "support/address_space.h"
+#include "support/memory_cap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -29,7 +29,7 @@ static void replay(const fs::path& file) {
 }
 
 int main(int argc, char** argv) {
-    tramu_test::capAddressSpace();
+    tramu_test::capMemory();
     size_t count = 0;
     for (int i = 1; i < argc; ++i) {
         std::vector<fs::path> files;

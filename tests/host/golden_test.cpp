@@ -82,4 +82,33 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Golden,
                                            GoldenScene{"rounded_rectangle_radii", roundedRectangleRadii}),
                          tramu_test::goldenSceneName);
 
+// The rounded rectangles with the blue of their last pixel, white in the reference, lowered by off.
+template <int off>
+void roundedRectangleRadiiLastPixelOff(int64_t c) {
+    roundedRectangleRadii(c);
+    Paint dot(0xFFFFFF00 | (255 - off));
+    org_brondel_skia_Canvas__1nDrawRect(c, kSize - 1, kSize - 1, kSize, kSize, dot.get());
+}
+
+// The comparison fails where a drawing differs from its reference: by one channel of one pixel
+// just past the tolerance, or as another scene altogether. A failed comparison leaves its images
+// under the test output folder, as any does.
+TEST(GoldenComparison, FailsWhereTheDrawingDiffersFromTheReference) {
+    struct Case {
+        const char* what;
+        GoldenScene scene;
+        bool matches;
+    };
+    for (const Case& c : {
+                 Case{"the last pixel off by the tolerance",
+                      {"rounded_rectangle_radii", roundedRectangleRadiiLastPixelOff<kTolerance>}, true},
+                 Case{"the last pixel off by one more",
+                      {"rounded_rectangle_radii", roundedRectangleRadiiLastPixelOff<kTolerance + 1>}, false},
+                 Case{"another scene", {"rounded_rectangle_radii", strokeCapsJoins}, false},
+         }) {
+        const ::testing::AssertionResult result = tramu_test::drawsLikeItsReference(c.scene, kSize, kTolerance);
+        EXPECT_EQ(static_cast<bool>(result), c.matches) << c.what << ": " << result.message();
+    }
+}
+
 }  // namespace

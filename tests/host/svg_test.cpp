@@ -137,11 +137,11 @@ TEST(SVGDOM, TextInAMissingFamilyKeepsTheKindTheConfigurationGivesIt) {
             {"Courier New, monospace", "DejaVu Sans Mono"}, {"Courier New", "DejaVu Sans Mono"},
             {"Times New Roman, serif", "DejaVu Serif"},     {"Georgia, serif", "DejaVu Serif"},
             {"No Such Family", "DejaVu Sans"},              {"monospace", "DejaVu Sans Mono"},
-            // Names as CSS writes them, quoted, with blanks around; an unmatched quote is part of
-            // the name.
+            // Names as CSS writes them, quoted, with blanks around; an unmatched quote, or one
+            // closed by the other kind, is part of the name.
             {"'DejaVu Sans Mono'", "DejaVu Sans Mono"},     {"&quot;DejaVu Serif&quot;, serif", "DejaVu Serif"},
             {"'Courier New', monospace", "DejaVu Sans Mono"}, {" 'Times New Roman' , serif", "DejaVu Serif"},
-            {"'DejaVu Serif, serif", "DejaVu Sans"},
+            {"'DejaVu Serif, serif", "DejaVu Sans"},          {"'Courier New&quot;, monospace", "DejaVu Sans"},
     };
     const std::vector<const char*> references = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
     std::string expected;

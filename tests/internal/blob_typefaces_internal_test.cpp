@@ -117,7 +117,7 @@ TEST(BlobTypefaces, AReferenceToNoTypefaceGivesNone) {
 
 // A face record whose count of variation words or of name bytes is more than the record holds, as
 // a damaged or hostile blob has. The count is refused before anything of its size is made, and the
-// run reads with the empty typeface. It runs in a child whose address space is capped, where
+// run reads with the empty typeface. It runs in a child whose memory is capped, where
 // making 8 or 4 GiB for the count would end the child.
 TEST(BlobTypefaces, CountsThatRunPastTheRecordAreRefused) {
     struct Case {

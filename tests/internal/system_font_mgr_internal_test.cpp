@@ -303,6 +303,8 @@ TEST(SystemFontMgr, LanguagesOrderTheFallback) {
     };
     const std::vector<CharacterCase> cases = {
             byDefault({"he", "ar"}, kPrivate, "Test Arabic"), byDefault({"ar", "he"}, kPrivate, "Test Hebrew"),
+            // A language named again ranks where it is most significant.
+            byDefault({"ar", "he", "ar"}, kPrivate, "Test Arabic"),
             byDefault({"ja"}, kHan, "Test CJK JP"),           byDefault({"ko-KR"}, kHan, "Test CJK KR"),
             byDefault({"zh-HK"}, kHan, "Test CJK TC"),        byDefault({"zh-CN"}, kHan, "Test Han"),
             byDefault({"ja", "zh-TW"}, kHan, "Test CJK TC"),  byDefault({"ja"}, 'A', "DejaVu Sans"),
@@ -383,7 +385,9 @@ TEST(FontLanguages, TagsBecomeFontconfigLanguagesMostSignificantFirst) {
     };
     for (const Case& c : {Case{{"en", "ar-EG"}, {"ar", "en"}}, Case{{"zh-Hant"}, {"zh-tw"}},
                           Case{{"zh"}, {"zh-cn"}}, Case{{"zh-HK"}, {"zh-hk"}}, Case{{"ja-JP"}, {"ja"}},
-                          Case{{"und-Arab"}, {"ar"}}, Case{{"", "!!", "und-Zzzz", nullptr}, {}}}) {
+                          Case{{"und-Arab"}, {"ar"}}, Case{{"", "!!", "und-Zzzz", nullptr}, {}},
+                          // A language named again keeps its most significant place.
+                          Case{{"en", "ja", "en"}, {"en", "ja"}}, Case{{"ja", "en", "ja-JP"}, {"ja", "en"}}}) {
         EXPECT_EQ(FontLanguages(c.tags.data(), static_cast<int>(c.tags.size())).fontconfigNames(), c.names)
                 << c.tags[0];
     }

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "support/address_space.h"
+#include "support/memory_cap.h"
 
 namespace tramu_test {
 
@@ -25,7 +25,7 @@ ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
         close(fds[0]);
         dup2(fds[1], STDOUT_FILENO);
         if (timeLimit > 0) {
-            capAddressSpace();
+            capMemory();
             alarm(timeLimit);
         }
         body();

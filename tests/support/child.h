@@ -17,9 +17,8 @@ struct ChildOutcome {
 };
 
 // With a time limit (seconds, 0 for none), a child still running when it ends is stopped by
-// SIGALRM, and its address space is capped so that a runaway allocation fails instead of taking
-// the machine's memory. The cap is left off under AddressSanitizer, whose shadow memory takes
-// terabytes of address space; the alarm still ends a runaway allocation there.
+// SIGALRM, and its memory is capped (capMemory) so that a runaway allocation ends it instead of
+// taking the machine's memory.
 ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit = 0);
 
 // Runs body in a child under the time limit, expects it to end normally (neither stopped by the
