@@ -1,5 +1,6 @@
 /* Path builders: paths built incrementally and handed out as new Path handles.
- * Segment, arc and shape exports return the builder they were given unless declared void. */
+ * Segment, arc and shape exports return the builder they were given unless declared void: the same
+ * handle, not one more to finalise. */
 #ifndef TRAMU_PATH_BUILDER_H
 #define TRAMU_PATH_BUILDER_H
 
