@@ -1,7 +1,7 @@
 /* Drawables: host-implemented TramuDrawable and any drawable a recorder finishes.
  *
  * Reference counted: the host's reference goes with the Drawable finaliser (which takes 0 and does
- * nothing). A canvas that records the drawable, the drawable a recorder finishes and a render node
+ * nothing). A recorder recording the drawable, the drawable a recorder finishes and a render node
  * keep references of their own, so its handles may be released after the host's finaliser, by
  * whichever holder goes last.
  *

@@ -4,6 +4,8 @@
 
 #include "tramu/api.h"
 
+/* Borrowed: ICU's own zero-terminated name, never freed; it stays valid, since the library never
+ * changes the default locale. */
 TRAMU_API(const char*) uloc_getDefault_tramu(void);
 TRAMU_API(int32_t) uloc_toLanguageTag_tramu(const char* localeID, char* langtag, int32_t langtagCapacity,
                                             int8_t strict, int32_t* status);
