@@ -58,7 +58,8 @@ TRAMU_API(int32_t) org_brondel_skia_Bitmap__1nGetPixelRefOriginY(int64_t bitmap)
 /* The host keeps its own reference. A description that does not fit inside the pixel ref at
  * (dx, dy) is refused and leaves the bitmap unchanged. */
 TRAMU_API(void) org_brondel_skia_Bitmap__1nSetPixelRef(int64_t bitmap, int64_t pixelRef, int32_t dx, int32_t dy);
-/* A pixmap into the bitmap's pixels (Pixmap finaliser), or 0. */
+/* A pixmap into the bitmap's pixels (Pixmap finaliser), or 0. The pixmap holds no reference: it is
+ * valid while the bitmap keeps those pixels. */
 TRAMU_API(int64_t) org_brondel_skia_Bitmap__1nPeekPixels(int64_t bitmap);
 
 TRAMU_API(uint8_t) org_brondel_skia_Bitmap__1nReadPixels(int64_t bitmap, int32_t width, int32_t height,

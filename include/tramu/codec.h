@@ -14,6 +14,7 @@
 TRAMU_API(int64_t) org_brondel_skia_Codec__1nGetFinalizer(void);
 /* The codec keeps its own reference to the data; 0 for null data or unrecognised bytes. */
 TRAMU_API(int64_t) org_brondel_skia_Codec__1nMakeFromData(int64_t data);
+/* info: {width, height, colorType, alphaType}; the colour space comes with one reference (0 for none). */
 TRAMU_API(void) org_brondel_skia_Codec__1nGetImageInfo(int64_t codec, int32_t* info, int64_t* colorSpace);
 TRAMU_API(int32_t) org_brondel_skia_Codec__1nGetSizeWidth(int64_t codec);
 TRAMU_API(int32_t) org_brondel_skia_Codec__1nGetSizeHeight(int64_t codec);

@@ -4,6 +4,8 @@
 
 #include "tramu/api.h"
 
+/* Borrowed: ICU's own zero-terminated name, never freed; it stays valid, since the library never
+ * changes the default locale. */
 TRAMU_API(const char*) uloc_getDefault_tramu(void);
 /* ICU's uloc_toLanguageTag: status receives ICU's UErrorCode (0 success, negative warnings, positive
  * errors). */

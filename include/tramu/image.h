@@ -27,7 +27,10 @@ TRAMU_API(int64_t) org_brondel_skia_Image__1nAdoptTextureFrom(int64_t context, i
                                                               int32_t surfaceOrigin, int32_t colorType);
 
 TRAMU_API(void) org_brondel_skia_Image__1nGetImageInfo(int64_t image, int32_t* info, int64_t* colorSpace);
-/* A pixmap into the image's pixels (Pixmap finaliser), or 0. */
+/* A pixmap into the image's pixels (Pixmap finaliser), or 0 when it has none in memory (an image
+ * backed by a texture, or one decoded on demand from encoded bytes). The pixmap holds no
+ * reference: it is valid while the image lives. Writing through it writes into the image,
+ * wherever that is shared. */
 TRAMU_API(int64_t) org_brondel_skia_Image__1nPeekPixels(int64_t image);
 TRAMU_API(uint8_t) org_brondel_skia_Image__1nPeekPixelsToPixmap(int64_t image, int64_t pixmap);
 /* A GPU image is read through the context given (0 reads only raster and lazy images). */

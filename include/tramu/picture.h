@@ -5,6 +5,8 @@
 #include "tramu/api.h"
 
 TRAMU_API(int64_t) org_brondel_skia_Picture__1nMakeFromData(int64_t data);
+/* abortHandle 0 plays the whole picture. Otherwise booleanCall(abortHandle) is asked before drawing
+ * operations, and an answer of 1 stops the playback; the handle is released when it returns. */
 TRAMU_API(void) org_brondel_skia_Picture__1nPlayback(int64_t picture, int64_t canvas, int64_t abortHandle);
 TRAMU_API(void) org_brondel_skia_Picture__1nGetCullRect(int64_t picture, float* out);
 TRAMU_API(int32_t) org_brondel_skia_Picture__1nGetUniqueId(int64_t picture);

@@ -1,4 +1,10 @@
-/* Run handlers: one answered by the host, and Skia's text-blob builder over a managed string. */
+/* Run handlers: one answered by the host, and Skia's text-blob builder over a managed string.
+ *
+ * The host's handler is called through voidCall, on the shaping thread, at each of the shaper's
+ * steps: for each line onBeginLine, onRunInfo once per run, onCommitRunInfo, then for each run
+ * onRunBuffer and onCommitRunBuffer, and onCommitLine. No call has an answer: during onRunBuffer the
+ * host may set the run's offset, and during onCommitRunBuffer it copies the glyphs, positions and
+ * clusters the shaper wrote, with the exports below. */
 #ifndef TRAMU_RUNHANDLER_H
 #define TRAMU_RUNHANDLER_H
 
@@ -6,6 +12,8 @@
 
 TRAMU_API(int64_t) org_brondel_skia_shaper_Shaper_RunHandler_1nGetFinalizer(void);
 TRAMU_API(int64_t) org_brondel_skia_shaper_Shaper_RunHandler_1nCreate(void);
+/* Installs the six handles in this order, each releasing the one it replaces; the finaliser
+ * releases the last ones. */
 TRAMU_API(void) org_brondel_skia_shaper_Shaper_RunHandler_1nInit(int64_t handler, int64_t onBeginLine,
                                                                   int64_t onRunInfo, int64_t onCommitRunInfo,
                                                                   int64_t onRunBuffer, int64_t onCommitRunBuffer,

@@ -43,8 +43,10 @@ TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromString(
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromFile(int64_t builder, const char* path);
 TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromData(int64_t builder, int64_t data);
 
-/* The logger calls the host's void entry with its callback handle once per message; during that
- * call the getters read the message. Outside a call: empty message, no JSON, level 1 (error). */
+/* The logger calls the host's void entry with its callback handle once per message, on the thread
+ * that builds; during that call the getters read the message. Outside a call: empty message, no
+ * JSON, level 1 (error). The handle is released when the logger goes: with the last of the host's
+ * reference and those of the builders given it (animations keep none). */
 TRAMU_API(int64_t) org_brondel_skia_skottie_Logger__1nMake(void);
 /* Releases the handle it replaces. Call before any builder holding the logger builds. */
 TRAMU_API(void) org_brondel_skia_skottie_Logger__1nInit(int64_t logger, int64_t callback);
