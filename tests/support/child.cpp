@@ -16,6 +16,23 @@ namespace tramu_test {
 
 bool ChildOutcome::timedOut() const { return signaled && signal == SIGALRM; }
 
+namespace {
+
+// A failure recorded in the child (an expectation in its body, or an exception the test framework
+// caught there) would stay in the child, which would then go on to run the rest of the tests: the
+// child prints it and ends at once, so that the parent sees it.
+class EndChildOnFailure : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (!result.failed()) return;
+        std::printf("failed in the child: %s:%d: %s\n", result.file_name() ? result.file_name() : "?",
+                    result.line_number(), result.message());
+        std::fflush(stdout);
+        _exit(kFailedInChild);
+    }
+};
+
+}  // namespace
+
 ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
     int fds[2];
     if (pipe(fds) != 0) std::abort();
@@ -24,6 +41,7 @@ ChildOutcome runInChild(const std::function<void()>& body, unsigned timeLimit) {
     if (pid == 0) {
         close(fds[0]);
         dup2(fds[1], STDOUT_FILENO);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new EndChildOnFailure);
         if (timeLimit > 0) {
             capMemory();
             alarm(timeLimit);

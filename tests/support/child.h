@@ -6,6 +6,9 @@
 
 namespace tramu_test {
 
+// The exit code of a child whose body failed an expectation or threw; what it printed says where.
+constexpr int kFailedInChild = 125;
+
 struct ChildOutcome {
     bool signaled = false;
     int signal = 0;      // when signaled
