@@ -19,13 +19,12 @@ bool ChildOutcome::timedOut() const { return signaled && signal == SIGALRM; }
 namespace {
 
 // A failure recorded in the child (an expectation in its body, or an exception the test framework
-// caught there) would stay in the child, which would then go on to run the rest of the tests: the
-// child prints it and ends at once, so that the parent sees it.
+// caught there) would stay in the child, which would then go on to run the rest of the tests. The
+// test framework has printed it on the child's stdout by now: the child ends there, so that the
+// parent sees it.
 class EndChildOnFailure : public ::testing::EmptyTestEventListener {
     void OnTestPartResult(const ::testing::TestPartResult& result) override {
         if (!result.failed()) return;
-        std::printf("failed in the child: %s:%d: %s\n", result.file_name() ? result.file_name() : "?",
-                    result.line_number(), result.message());
         std::fflush(stdout);
         _exit(kFailedInChild);
     }

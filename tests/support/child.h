@@ -6,7 +6,7 @@
 
 namespace tramu_test {
 
-// The exit code of a child whose body failed an expectation or threw; what it printed says where.
+// The exit code of a child whose body failed an expectation or threw; its output says where.
 constexpr int kFailedInChild = 125;
 
 struct ChildOutcome {
