@@ -16,11 +16,9 @@
 #include <utility>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#include "support/sanitizers.h"
+#ifdef TRAMU_TEST_ADDRESS_SANITIZER
 #include <sanitizer/allocator_interface.h>
-#define TRAMU_ADDRESS_SANITIZER 1
-#endif
 #endif
 
 #include "support/drawing.h"
@@ -49,7 +47,7 @@ constexpr int kSizes = 64;
 // Handed back at once, they are reused during the test, and the allocator checks each one's
 // record as it takes it back: a write past the end of the block before it shows there.
 void reuseFreedBlocks() {
-#ifdef TRAMU_ADDRESS_SANITIZER
+#ifdef TRAMU_TEST_ADDRESS_SANITIZER
     __sanitizer_purge_allocator();
 #endif
 }

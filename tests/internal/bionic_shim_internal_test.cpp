@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "support/sanitizers.h"
+
 extern "C" int tramu_bionic_sem_init(void* bionic, int shared, unsigned value);
 
 namespace {
@@ -32,10 +34,8 @@ void exhaustMemory() {
 // Skia ignores sem_init's result and would wait on the semaphore later, far from the cause: the
 // shim stops at once and says why.
 TEST(BionicShimDeathTest, SemaphoreWithoutMemoryStopsWithAMessage) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#ifdef TRAMU_TEST_ADDRESS_SANITIZER
     GTEST_SKIP() << "AddressSanitizer's allocator does not answer to the address-space limit";
-#endif
 #endif
     alignas(16) unsigned char block[16];
     EXPECT_DEATH(

@@ -4,14 +4,7 @@
 
 #include <sys/resource.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TRAMU_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TRAMU_TEST_ADDRESS_SANITIZER 1
-#endif
+#include "support/sanitizers.h"
 
 #ifdef TRAMU_TEST_ADDRESS_SANITIZER
 #include <sanitizer/allocator_interface.h>
