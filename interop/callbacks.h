@@ -37,11 +37,12 @@ public:
         if (fHandle) releaseCallbackHandle(fHandle);
     }
 
-    // Installs a new handle, then releases the one it replaces.
+    // Installs a new handle, then releases the one it replaces. Given the handle it holds, it
+    // keeps it: releasing it would leave the holder calling a handle the host has let go.
     void reset(int64_t handle) {
         const int64_t previous = fHandle;
         fHandle = handle;
-        if (previous) releaseCallbackHandle(previous);
+        if (previous && previous != handle) releaseCallbackHandle(previous);
     }
 
     int64_t handle() const { return fHandle; }

@@ -40,7 +40,7 @@ Host::Entry& Host::lookup(int64_t handle) {
         none = {};
         return none;
     }
-    if (it->second.releases > 0) ADD_FAILURE() << "the library used released host handle " << handle;
+    if (it->second.releases >= it->second.slots) ADD_FAILURE() << "the library used released host handle " << handle;
     return it->second;
 }
 
@@ -56,7 +56,7 @@ int Host::releases(int64_t handle) const {
 
 int Host::live() const {
     int count = 0;
-    for (const auto& [handle, entry] : fEntries) count += entry.releases == 0;
+    for (const auto& [handle, entry] : fEntries) count += entry.releases < entry.slots;
     return count;
 }
 
@@ -91,7 +91,10 @@ void Host::release(int64_t handle) {
         ADD_FAILURE() << "release of unknown host handle " << handle;
         return;
     }
-    if (++it->second.releases > 1) ADD_FAILURE() << "host handle " << handle << " released twice";
+    if (++it->second.releases > it->second.slots) {
+        ADD_FAILURE() << "host handle " << handle << " released " << it->second.releases << " times, given "
+                      << it->second.slots;
+    }
 }
 
 }  // namespace tramu_test

@@ -1,6 +1,6 @@
 // A small host simulation: the five callback entry points look up the host handle in a
 // registry of lambdas owned by the test, count calls and releases, and fail the test on a
-// release of an unknown or already released handle.
+// release of an unknown handle, or of one released as often as it was given.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +24,13 @@ public:
     int64_t onPointer(std::function<void*()> body);
     int64_t onVoid(std::function<void()> body);
 
+    // The handle goes to `slots` places at once, each of which releases it once (one by default).
+    void giveTo(int64_t handle, int slots) { lookup(handle).slots = slots; }
+
     int calls(int64_t handle) const;
     int releases(int64_t handle) const;
     bool released(int64_t handle) const { return releases(handle) > 0; }
-    // Handles registered and not yet released.
+    // Handles registered and not yet released from every place they were given to.
     int live() const;
     // Every release since the last reset, in the order the library made them.
     const std::vector<int64_t>& releaseLog() const { return fReleaseLog; }
@@ -38,6 +41,7 @@ private:
         std::function<int32_t()> integer;
         std::function<void*()> pointer;
         std::function<void()> plain;
+        int slots = 1;
         int calls = 0;
         int releases = 0;
     };
