@@ -14,7 +14,9 @@
  * release gives back a handle the library holds no longer: once for each handle other than 0, when
  * the object holding it is destroyed (perhaps by another holder, on another thread), when an init
  * replaces it, or when the playback it was given to returns. 0 is never released: it stands for no
- * host object. An object that holds 0 (never initialised, or initialised with 0) still calls the
+ * host object. Each slot of an init export holds one handle: given the handle it holds already, a
+ * slot keeps it and releases nothing; a handle given to two slots (or two objects) is released
+ * once for each. An object that holds 0 (never initialised, or initialised with 0) still calls the
  * entries with 0 when Skia asks it something; a playback given 0 asks nothing.
  *
  * The entries are null until registered, and the library calls them without a check: a host

@@ -3,7 +3,9 @@
  * recorder's canvas is borrowed. Handles passed in are used for the call only.
  *
  * Rounded rectangles: a rectangle plus radii and their count (1, 2, 4 or 8; any other count gives
- * the empty rounded rectangle). Matrices: 9 floats (3x3) or 16 floats row-major (4x4).
+ * the empty rounded rectangle). Matrices: 9 floats, a 3x3 matrix row by row (scaleX, skewX, transX,
+ * skewY, scaleY, transY, persp0, persp1, persp2), or, for the exports named 44, 16 floats row by
+ * row (4x4, translation in elements 3, 7 and 11).
  * Colours: packed ARGB. Sampling: samplingFirst and samplingSecond, one sampling-options pair (README,
  * "Sampling"). Enumerations are Skia's values: blendMode SkBlendMode, filterMode SkFilterMode. */
 #ifndef TRAMU_CANVAS_H

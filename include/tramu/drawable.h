@@ -18,7 +18,8 @@
 
 TRAMU_API(int64_t) org_brondel_skia_Drawable__1nGetFinalizer(void);
 TRAMU_API(int64_t) org_brondel_skia_Drawable__1nMake(void);
-/* Installs the draw handle, then the bounds handle, each releasing the one it replaces. */
+/* Installs the draw handle, then the bounds handle, each releasing the one it replaces (not one
+ * given again to the slot that holds it). */
 TRAMU_API(void) org_brondel_skia_Drawable__1nInit(int64_t drawable, int64_t onGetBounds, int64_t onDraw);
 TRAMU_API(void) org_brondel_skia_Drawable__1nSetBounds(int64_t drawable, float left, float top, float right,
                                                        float bottom);

@@ -6,6 +6,10 @@
 
 TRAMU_API(void) org_brondel_skia_impl_Managed__invokeFinalizer(int64_t finalizer, int64_t handle);
 TRAMU_API(int64_t) org_brondel_skia_impl_RefCnt__getFinalizer(void);
+/* The reference count of an object the shared release frees (the handles of RefCnt__getFinalizer),
+ * read atomically, a snapshot. Data, text blobs, text lines and colour spaces count references in a
+ * field of their own and have finalisers of their own: given one of them, it reads other bytes of
+ * the object, which are no count. */
 TRAMU_API(int32_t) org_brondel_skia_impl_RefCnt__getRefCount(int64_t handle);
 
 TRAMU_API(int64_t) org_brondel_skia_ManagedString__1nGetFinalizer(void);

@@ -13,7 +13,8 @@
 
 /* An owned canvas over the target, freed with the Canvas finaliser. */
 TRAMU_API(int64_t) org_brondel_skia_PaintFilterCanvas__1nMake(int64_t canvas, int32_t unrollDrawables);
-/* Releases the handle it replaces; the Canvas finaliser releases the last one. */
+/* Releases the handle it replaces, unless given the one it holds; the Canvas finaliser releases the
+ * last one. */
 TRAMU_API(void) org_brondel_skia_PaintFilterCanvas__1nInit(int64_t canvas, int64_t onFilter);
 /* Borrowed: the paint of the operation being filtered, valid during the onFilter call only and
  * never finalised; 0 outside one. */

@@ -1,6 +1,6 @@
 /* Path builders: paths built incrementally and handed out as new Path handles.
- * Segment, arc and shape exports return the builder they were given unless declared void: the same
- * handle, not one more to finalise. fillType and direction are read as by the Path family
+ * Segment, arc and shape exports, _1nReset and _1nOffset return the builder they were given unless
+ * declared void: the same handle, not one more to finalise. fillType and direction are read as by the Path family
  * (SkPathFillType, SkPathDirection). */
 #ifndef TRAMU_PATH_BUILDER_H
 #define TRAMU_PATH_BUILDER_H

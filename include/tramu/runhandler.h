@@ -12,8 +12,8 @@
 
 TRAMU_API(int64_t) org_brondel_skia_shaper_Shaper_RunHandler_1nGetFinalizer(void);
 TRAMU_API(int64_t) org_brondel_skia_shaper_Shaper_RunHandler_1nCreate(void);
-/* Installs the six handles in this order, each releasing the one it replaces; the finaliser
- * releases the last ones. */
+/* Installs the six handles in this order, each releasing the one it replaces (not one given again
+ * to the slot that holds it); the finaliser releases the last ones. */
 TRAMU_API(void) org_brondel_skia_shaper_Shaper_RunHandler_1nInit(int64_t handler, int64_t onBeginLine,
                                                                   int64_t onRunInfo, int64_t onCommitRunInfo,
                                                                   int64_t onRunBuffer, int64_t onCommitRunBuffer,

@@ -17,10 +17,13 @@
 
 #include "tramu/api.h"
 
+/* Frees an iterator made below. It is the same function as ManagedRunIterator__1nGetFinalizer
+ * (shaper.h), which frees any native run iterator: either will do. */
 TRAMU_API(int64_t) org_brondel_skia_shaper_Shaper_RunIterator_1nGetFinalizer(void);
 TRAMU_API(int64_t) org_brondel_skia_shaper_Shaper_RunIterator_1nCreateRunIterator(int32_t type, int64_t text);
 /* type must be the one the iterator was made with. Installs the four handles in this order, each
- * releasing the one it replaces; the finaliser releases the last ones. */
+ * releasing the one it replaces (not one given again to the slot that holds it); the finaliser
+ * releases the last ones. */
 TRAMU_API(void) org_brondel_skia_shaper_Shaper_RunIterator_1nInitRunIterator(int64_t iterator, int32_t type,
                                                                               int64_t onConsume,
                                                                               int64_t onEndOfCurrentRun,

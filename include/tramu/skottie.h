@@ -48,7 +48,8 @@ TRAMU_API(int64_t) org_brondel_skia_skottie_AnimationBuilder__1nBuildFromData(in
  * JSON, level 1 (error). The handle is released when the logger goes: with the last of the host's
  * reference and those of the builders given it (animations keep none). */
 TRAMU_API(int64_t) org_brondel_skia_skottie_Logger__1nMake(void);
-/* Releases the handle it replaces. Call before any builder holding the logger builds. */
+/* Releases the handle it replaces, unless given the one it holds. Call before any builder holding
+ * the logger builds. */
 TRAMU_API(void) org_brondel_skia_skottie_Logger__1nInit(int64_t logger, int64_t callback);
 /* Borrowed managed strings; the JSON is 0 when the message came without a fragment. */
 TRAMU_API(int64_t) org_brondel_skia_skottie_Logger__1nGetLogMessage(int64_t logger);

@@ -8,6 +8,8 @@
 /* Makers: one reference for the host, or 0. surfaceProps is null or {flags, pixel geometry}:
  * SkSurfaceProps::Flags bits and an SkPixelGeometry. surfaceOrigin: GrSurfaceOrigin, 0 top-left,
  * 1 bottom-left. Pixels that Skia allocates start transparent. */
+/* Draws into the host's pixels, which it neither copies nor frees: they stay valid, and in place,
+ * until the surface is gone. Snapshots are copies of them. */
 TRAMU_API(int64_t) org_brondel_skia_Surface__1nMakeRasterDirect(int32_t width, int32_t height, int32_t colorType,
                                                                  int32_t alphaType, int64_t colorSpace, void* pixels,
                                                                  int32_t rowBytes, const int32_t* surfaceProps);

@@ -24,8 +24,10 @@
 #include "tramu/paint.h"
 #include "tramu/paragraph.h"
 #include "tramu/paragraph_builder.h"
+#include "tramu/paragraph_line_metrics.h"
 #include "tramu/paragraph_strut_style.h"
 #include "tramu/paragraph_style.h"
+#include "tramu/paragraph_text_box.h"
 #include "tramu/paragraph_text_style.h"
 #include "tramu/path.h"
 #include "tramu/path_builder.h"
@@ -36,6 +38,7 @@
 #include "tramu/region.h"
 #include "tramu/runhandler.h"
 #include "tramu/runiterator.h"
+#include "tramu/runtimeeffect.h"
 #include "tramu/runtimeshaderbuilder.h"
 #include "tramu/shaper.h"
 #include "tramu/skottie.h"
@@ -112,6 +115,14 @@ TEST_P(FinalizerOfEveryFamily, IgnoresZero) {
 INSTANTIATE_TEST_SUITE_P(Families, FinalizerOfEveryFamily, ::testing::ValuesIn(kTakingZero), [](const auto& info) {
     return std::regex_replace(info.param.exportName, std::regex("^org_brondel_skia_|_+1?n?GetFinalizer$"), "");
 });
+
+// The exports that free what is not a family's object, given 0 alike.
+TEST(FreeingExportsBesideTheFinalisers, IgnoreZero) {
+    org_brondel_skia_Codec__1nFramesInfo_Delete(0);
+    org_brondel_skia_RuntimeEffect__1Result_nDestroy(0);
+    org_brondel_skia_paragraph_LineMetrics__1nDisposeArray(0);
+    org_brondel_skia_paragraph_TextBox__1nDisposeArray(0);
+}
 
 // A family added later is put in one list or the other.
 TEST(FinalizerTable, NamesEveryFinaliserExport) {

@@ -1,6 +1,7 @@
 // Surfaces as a host uses them: over its own memory, snapshots, derived surfaces, image info.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/drawing.h"
@@ -58,6 +59,21 @@ TEST(SurfaceOverHostMemory, ReleasingTheSurfaceLeavesThePixelsToTheHost) {
                                          static_cast<int32_t>(0xFF00FF00));
     }
     for (uint32_t p : pixels) EXPECT_EQ(p, 0xFF00FF00u);  // RGBA bytes 00 FF 00 FF
+}
+
+// A snapshot takes a copy: the host's memory need only outlive the surface.
+TEST(SurfaceOverHostMemory, SnapshotsKeepNoHoldOnTheHostsPixels) {
+    std::vector<uint32_t> pixels(4 * 4, 0);
+    Ref image;
+    {
+        Ref surface(org_brondel_skia_Surface__1nMakeRasterDirect(4, 4, kRGBA8888, kPremul, 0, pixels.data(), 16,
+                                                                 nullptr));
+        org_brondel_skia_Canvas__1nClear(org_brondel_skia_Surface__1nGetCanvas(surface.get()),
+                                         static_cast<int32_t>(0xFF00FF00));
+        image = Ref(org_brondel_skia_Surface__1nMakeImageSnapshot(surface.get()));
+    }
+    std::fill(pixels.begin(), pixels.end(), 0xFF0000FFu);  // red, as RGBA bytes
+    EXPECT_EQ(firstPixelOf(image.get()), 0xFF00FF00u);
 }
 
 // The surface keeps the pixmap's description, not the pixmap: the host may free the pixmap at once.
