@@ -2,6 +2,7 @@
 // given the handles a slot holds already, new ones, or one handle for every slot.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ const Family kFamilies[] = {
          },
          [](int64_t l, const Handles& h) { org_brondel_skia_skottie_Logger__1nInit(l, h[0]); }},
 };
+
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
 
 class CallbackSlots : public tramu_test::CallbackTest, public ::testing::WithParamInterface<Family> {
 protected:
