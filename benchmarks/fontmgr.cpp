@@ -1,11 +1,11 @@
 // What finding fonts costs the host: the first platform manager, the first family match, the
-// first character match, later ones (characters asked for before), new Han characters, and what a
-// family match costs a host that asks for 400 family and style keys in turn against one that asks
-// for 8 (per call, each key asked for once before, as a ratio), through
-// the exports of this build and of any other builds named (an earlier commit's, say), each in
-// fresh processes, with only DejaVu and Inter visible and then with a folder of more fonts as
-// well. Each process runs twice, so that fontconfig's cache is warm for the second, whose figures
-// are printed.
+// first character match, later ones (characters asked for before), the same with a tag that names
+// no language fontconfig knows, new Han characters, and what a family match costs a host that
+// asks for 400 family and style keys in turn against one that asks for 8 (per call, each key asked
+// for once before, as a ratio), through the exports of this build and of any other builds named
+// (an earlier commit's, say), each in fresh processes, with only DejaVu and Inter visible and then
+// with a folder of more fonts as well. Each process runs twice, so that fontconfig's cache is warm
+// for the second, whose figures are printed.
 //
 //   build/benchmarks/tramu_bench_fontmgr <fonts folder> [other libtramu-linux-x64.so ...]
 //
@@ -84,11 +84,22 @@ void measure(const char* path) {
     // code point, as text in several scripts asks for them.
     const int32_t characters[] = {'a', 0x416, 0x627, 0x915, 0x4E2D, 0xAC00, 0x1D400, 0x378};
     constexpr int kRounds = 2000;
-    start = Clock::now();
-    for (int round = 0; round < kRounds; ++round) {
-        for (int32_t character : characters) matchCharacter(manager, "DejaVu Sans", kNormal, tags, 2, character);
-    }
-    const double later = microseconds(start) / (kRounds * std::size(characters));
+    // Per call, each character asked for with these tags once before.
+    const auto later = [&](const char* const* asked, int count) {
+        const auto round = [&] {
+            for (int32_t character : characters) {
+                matchCharacter(manager, "DejaVu Sans", kNormal, asked, count, character);
+            }
+        };
+        round();
+        const Clock::time_point begin = Clock::now();
+        for (int i = 0; i < kRounds; ++i) round();
+        return microseconds(begin) / (kRounds * std::size(characters));
+    };
+    const double known = later(tags, 2);
+    // A tag that names no language fontconfig has an orthography for, as private and made-up ones do.
+    const char* const unknown[] = {"x-klingon"};
+    const double noLanguage = later(unknown, 1);
     // Han characters not asked for before, as a page of Chinese or Japanese text brings them.
     constexpr int kNew = 500;
     start = Clock::now();
@@ -124,8 +135,8 @@ void measure(const char* path) {
     };
     const double fewKeys = perCall(8);
     const double manyKeys = perCall(400);
-    std::printf("%9.0f %9.0f %9.0f %9.2f %9.2f %8d %9.2f\n", creation, family, firstCharacter, later, fresh,
-                families(manager), manyKeys / fewKeys);
+    std::printf("%9.0f %9.0f %9.0f %9.2f %9.2f %9.2f %8d %9.2f\n", creation, family, firstCharacter, known,
+                noLanguage, fresh, families(manager), manyKeys / fewKeys);
 }
 
 void runFresh(const std::string& library, const std::map<std::string, std::string>& environment) {
@@ -177,8 +188,8 @@ int main(int argc, char** argv) {
     };
 
     for (size_t i = 0; i < libraries.size(); ++i) std::printf("[%zu] %s\n", i + 1, libraries[i].c_str());
-    std::printf("%-28s %9s %9s %9s %9s %9s %8s %9s\n", "library, fonts (µs)", "creation", "family", "1st char",
-                "later", "new Han", "families", "400:8 key");
+    std::printf("%-28s %9s %9s %9s %9s %9s %9s %8s %9s\n", "library, fonts (µs)", "creation", "family",
+                "1st char", "later", "no lang", "new Han", "families", "400:8 key");
     for (bool withExtra : {false, true}) {
         const std::string name = withExtra ? "bench-with-extra" : "bench-dejavu-inter";
         const std::map<std::string, std::string> environment = {{"FONTCONFIG_FILE", configuration(name, withExtra)},

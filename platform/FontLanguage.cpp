@@ -71,17 +71,21 @@ FontLanguages::FontLanguages(const char* const* tags, int count) {
     static auto* const parsed = new Remembered<std::string, Tag>(kKeptTags);
     // The languages given a place already, by their place in fontconfig's list.
     std::bitset<kTrackedLanguages> named;
-    fNames.reserve(std::min(static_cast<size_t>(std::max(count, 0)), named.size()));
     std::lock_guard<std::mutex> lock(*mutex);
     for (int i = count - 1; i >= 0; --i) {
-        const std::string text = tags[i] ? tags[i] : "";
+        const char* text = tags[i] ? tags[i] : "";
         // A tag longer than any real one is read afresh each time, so that the tags hosts send
-        // cannot make the kept ones take more than their number's worth of memory.
+        // cannot make the kept ones take more than their number's worth of memory; it is parsed
+        // from the host's text, without a copy.
+        const size_t length = std::strlen(text);
         Tag fresh;
-        const Tag& tag = text.size() > kLongestKeptTag
-                                 ? (fresh = parse(text.c_str()))
-                                 : parsed->get(text, [&] { return parse(text.c_str()); });
-        if (tag.language >= 0 && firstMention(tag, named)) fNames.push_back(tag.name);
+        const Tag& tag = length > kLongestKeptTag ? (fresh = parse(text))
+                                                  : parsed->get(std::string(text, length), [&] { return parse(text); });
+        if (tag.language >= 0 && firstMention(tag, named)) {
+            // Tags that name no language fontconfig knows ("und", private ones) cost no list.
+            if (fNames.empty()) fNames.reserve(std::min(static_cast<size_t>(i) + 1, named.size()));
+            fNames.push_back(tag.name);
+        }
         if (fHan == HanVariant::kNone) fHan = tag.han;
         fEmoji = fEmoji || tag.emoji;
     }

@@ -423,6 +423,18 @@ std::string longTag(const std::string& language, size_t length) {
     return tag;
 }
 
+// Text is often tagged with no language fontconfig knows, and each character matched for it then
+// asks with tags that make no list of names, and so allocate none.
+TEST(FontLanguages, TagsNamingNoLanguageMakeNoList) {
+    const std::string overLong = longTag("qaa", 300);
+    for (const std::vector<const char*>& tags : std::vector<std::vector<const char*>>{
+                 {"x-klingon"}, {"qaa"}, {"tlh"}, {"en_US"}, {overLong.c_str()}, {"und", "!!", nullptr}}) {
+        const FontLanguages languages(tags.data(), static_cast<int>(tags.size()));
+        EXPECT_TRUE(languages.fontconfigNames().empty()) << tags[0];
+        EXPECT_EQ(languages.fontconfigNames().capacity(), 0u) << tags[0];
+    }
+}
+
 // Text asks with the same few tags over and over, and each is read once; a tag longer than any
 // real one is read afresh each time, so that the tags hosts send cannot make the kept ones take
 // more than their number's worth of memory.
