@@ -13,13 +13,15 @@ add_link_options(-fsanitize=${TRAMU_SANITIZE} -shared-libsan -Wl,-rpath,${TRAMU_
 # Gives every executable below `dir` the suite's sanitizer options; those of a folder whose
 # TRAMU_SANITIZER_FAST_UNWIND property is set keep fast unwinding (see options.c). The property
 # holds for that folder alone, not its subfolders: tests/ sets it, and the leak checks in
-# tests/sanitizer/ keep whole stacks.
+# tests/sanitizer/ keep whole stacks. Executables whose TRAMU_PLAIN_HOST property is set are hosts
+# not built with ASan, which take their options from the environment as the README says.
 function(tramu_sanitizer_options dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(fast_unwind DIRECTORY ${dir} PROPERTY TRAMU_SANITIZER_FAST_UNWIND)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
+    get_target_property(plain_host ${target} TRAMU_PLAIN_HOST)
+    if(type STREQUAL "EXECUTABLE" AND NOT plain_host)
       target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/sanitizer/options.c)
       target_compile_definitions(${target} PRIVATE TRAMU_SANITIZER_DIR="${CMAKE_SOURCE_DIR}/platform/sanitizer")
       if(fast_unwind)
